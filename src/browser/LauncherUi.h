@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tilmora {
+
+// The window operations the browser launcher needs; the main window supplies them.
+class LauncherUi {
+public:
+    virtual ~LauncherUi() = default;
+    // Modal box: the text, OK only, no icon, title "Tilmora".
+    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void ProcessPendingEvents() = 0;
+    // Activates the main window without restoring it when minimised.
+    virtual void FocusMainWindow() = 0;
+};
+
+} // namespace tilmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "LauncherUi.h"
+
+#include <string>
+
+namespace tilmora {
+
+// The window operations the search needs, plus the launcher's, which it hands on.
+class SearchUi : public LauncherUi {
+public:
+    // Text of the search box exactly as it stands, untrimmed.
+    virtual std::string QueryText() = 0;
+    // Modal box: the text, OK only, warning icon, title "Tilmora".
+    virtual void ShowWarning(const std::string& text) = 0;
+    virtual void FocusSearchBox() = 0;
+    // Shows the alert dialog modally: 6 for Yes, 7 for No or any other dismissal.
+    virtual int ConfirmMultiSite() = 0;
+    virtual void MinimiseMainWindow() = 0;
+    // Shows the quick-search popup for the query and returns at once.
+    virtual void OpenQuickSearchPopup(const std::string& query) = 0;
+};
+
+} // namespace tilmora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "SearchSelection.h"
+#include "SettingsFiles.h"
+#include "SettingsUi.h"
+
+namespace tilmora {
+
+// Applies rows 1 to 19 of the user file through SetBoxValue, in key-table order.
+void LoadCustomSettings(SearchSelection& selection, const SettingsFiles& files);
+// Applies rows 1 to 18 of the default file; showSaveConfirm stays as it is.
+void LoadDefaultSettings(SearchSelection& selection, const SettingsFiles& files);
+// Writes all nineteen keys to the user file as one atomic replacement; warns once on failure.
+void SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui);
+// Asks when showSaveConfirm is set, and saves on Yes.
+void ConfirmSaveOnExit(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui);
+
+} // namespace tilmora

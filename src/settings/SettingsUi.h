@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace tilmora {
+
+// The window operations the settings need; the main window supplies them.
+class SettingsUi {
+public:
+    virtual ~SettingsUi() = default;
+    // "Do you want to save your current settings?", title "Tilmora", Yes (default) and No: 6 or 7.
+    virtual int AskSaveOnExit() = 0;
+    // Warning box, title "Tilmora", shown once for a save that could not be written.
+    virtual void ShowSaveFailure(const std::string& text) = 0;
+};
+
+} // namespace tilmora
