@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace tilmora {
+
+// Opens the quick-search popup at one address; the popup lives in its own
+// helper program so that nothing of the embedded browser loads before it is wanted.
+class PopupOpener {
+public:
+    virtual ~PopupOpener() = default;
+    virtual void OpenQuickSearchPopup(const std::string& address) = 0;
+};
+
+} // namespace tilmora
