@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsUi.h"
+
 #include <QMessageBox>
 #include <string>
 #include <vector>
@@ -10,10 +12,8 @@ namespace tilmora {
 
 inline constexpr char kProgramTitle[] = "Tilmora";
 
-// The platform's message-box answer codes.
+// The platform's answer code for OK; Yes and No come with SettingsUi.h.
 inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
 
 enum class ModalBoxButtons { Ok, YesNo };
 
