@@ -1,20 +1,15 @@
 #include "PopupWindow.h"
 
-#include "TwipGeometry.h"
+#include "CentreOnScreen.h"
+#include "ProgramIcon.h"
+#include "TwipLayout.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QUrl>
 #include <QWebEngineView>
 
 namespace tilmora {
 
 namespace {
-
-constexpr int kClientWidth = 3360;
-constexpr int kClientHeight = 4260;
-constexpr int kBrowserWidth = 3375;
-constexpr int kBrowserHeight = 4250;
 
 // Title bar with the system menu and a close button only; the border stays sizable.
 constexpr Qt::WindowFlags kPopupFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -27,19 +22,14 @@ PopupWindow::PopupWindow(std::string startingAddress)
     , startingAddress_(std::move(startingAddress))
     , webBrowser1_(new QWebEngineView(this)) {
     setWindowTitle(QStringLiteral("Tilmora - Lugnet Set Popup"));
-    resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    // No layout: the browser keeps its place and size whatever the window's size.
-    webBrowser1_->setGeometry(0, 0, TwipsToPixels(kBrowserWidth), TwipsToPixels(kBrowserHeight));
-    CentreOnScreen();
+    setWindowIcon(ProgramIcon());
+    // No Qt layout: the browser keeps its place and size whatever the window's size.
+    TwipLayout layout(*this);
+    layout.Place(webBrowser1_, 0, 0, 3375, 4250);
+    layout.Apply();
+    resize(layout.Pixels(3360, 4260));
+    CentreOnScreen(*this);
     webBrowser1_->load(QUrl(QString::fromStdString(startingAddress_)));
-}
-
-void PopupWindow::CentreOnScreen() {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = frameGeometry().size();
-    const int left = CentredOffset(PixelsToTwips(screen.width()), PixelsToTwips(outer.width()));
-    const int top = CentredOffset(PixelsToTwips(screen.height()), PixelsToTwips(outer.height()));
-    move(screen.x() + TwipsToPixels(left), screen.y() + TwipsToPixels(top));
 }
 
 } // namespace tilmora

@@ -19,8 +19,6 @@ public:
     QWebEngineView& WebBrowser1() { return *webBrowser1_; }
 
 private:
-    void CentreOnScreen();
-
     std::string startingAddress_;
     QWebEngineView* webBrowser1_;
 };

@@ -4,13 +4,18 @@
 
 namespace tilmora {
 
+// The platform's message-box answer codes.
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
 // The window operations the settings need; the main window supplies them.
 class SettingsUi {
 public:
     virtual ~SettingsUi() = default;
     // "Do you want to save your current settings?", title "Tilmora", Yes (default) and No: 6 or 7.
     virtual int AskSaveOnExit() = 0;
-    // Warning box, title "Tilmora", shown once for a save that could not be written.
+    // Warning box, title "Tilmora", shown once for a save that could not be written;
+    // the text names the file and the system's reason.
     virtual void ShowSaveFailure(const std::string& text) = 0;
 };
 

@@ -4,7 +4,8 @@
 
 namespace tilmora {
 
-// Opens the quick-search popup on an address; returns at once.
+// Opens the quick-search popup at one address; the popup lives in its own
+// helper program so that nothing of the embedded browser loads before it is wanted.
 class PopupOpener {
 public:
     virtual ~PopupOpener() = default;

@@ -1,23 +1,24 @@
 #include "PopupProcess.h"
 
+#include "ModalBox.h"
+
 #include <QCoreApplication>
 
 namespace tilmora {
 
-PopupProcess::PopupProcess(std::string helperPath, MessageSink showMessage)
-    : helperPath_(std::move(helperPath))
-    , showMessage_(std::move(showMessage)) {
+PopupProcess::PopupProcess(std::string helperPath)
+    : helperPath_(std::move(helperPath)) {
     // The web engine's own messages go where ours go; the reports come on standard output.
     helper_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(&helper_, &QProcess::readyReadStandardOutput, [this] { ReadReports(); });
     QObject::connect(&helper_, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
-            Failed(" could not be started.");
+            Failed("could not be started");
         }
     });
     QObject::connect(&helper_, &QProcess::finished, [this] {
         if (!ready_) {
-            Failed(" ended before its window opened.");
+            Failed("ended before its window opened");
         }
     });
 }
@@ -38,7 +39,7 @@ void PopupProcess::OpenQuickSearchPopup(const std::string& address) {
     startingAddress_ = address;
     ready_ = false;
     // Our pid lets the popup program check that we are still there once it
-    // has asked to end with us.
+    // has asked to end with us. The address is one argument; no shell is involved.
     const QString parent = QStringLiteral("--parent-pid=%1").arg(QCoreApplication::applicationPid());
     helper_.start(QString::fromStdString(helperPath_), {parent, QString::fromStdString(address)});
 }
@@ -64,10 +65,15 @@ void PopupProcess::ReadReports() {
 }
 
 void PopupProcess::Failed(const std::string& reason) {
-    const std::string text = "Unable to open the quick-search popup: " + helperPath_ + reason;
-    // Told from the event loop, so that the search that opened the popup has returned first.
+    const std::string text =
+        "Unable to open the quick-search popup: its program " + helperPath_ + " " + reason + ".";
+    // Shown from the event loop, so that the search that opened the popup has returned first.
     QMetaObject::invokeMethod(
-        &helper_, [this, text] { showMessage_(text); }, Qt::QueuedConnection);
+        &helper_,
+        [text] {
+            ShowModalBox(nullptr, {kProgramTitle, text, QMessageBox::Warning, ModalBoxButtons::Ok});
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace tilmora

@@ -13,19 +13,17 @@ namespace tilmora {
 // popup's state here: not open, or open in one running popup program.
 class PopupProcess : public PopupOpener {
 public:
-    using MessageSink = std::function<void(const std::string& text)>;
     using ReportSink = std::function<void(const std::string& line)>;
 
-    // `showMessage` tells the user when the popup program cannot be started or
-    // ends before its window is up.
-    PopupProcess(std::string helperPath, MessageSink showMessage);
+    explicit PopupProcess(std::string helperPath);
     // Ends a running popup program at once.
     ~PopupProcess() override;
     PopupProcess(const PopupProcess&) = delete;
     PopupProcess& operator=(const PopupProcess&) = delete;
 
     // Not open: starts the popup program on `address`. Open: shows its window
-    // again and nothing more; `address` is then not used.
+    // again and nothing more; `address` is then not used. A program that cannot
+    // be started, or ends before its window is up, is reported in a message box.
     void OpenQuickSearchPopup(const std::string& address) override;
 
     bool IsOpen() const;
@@ -43,7 +41,6 @@ private:
     void Failed(const std::string& reason);
 
     std::string helperPath_;
-    MessageSink showMessage_;
     ReportSink reportSink_;
     QProcess helper_;
     std::string startingAddress_;

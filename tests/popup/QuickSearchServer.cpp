@@ -32,7 +32,6 @@ std::vector<std::string> QuickSearchServer::TargetsUnder(const std::string& path
 }
 
 void QuickSearchServer::Answer(QTcpSocket* socket) {
-    fprintf(stderr, "SRV %s\n", socket->peek(200).constData());
     // Requests end with an empty line; the browser sends no body with GET.
     if (!socket->canReadLine() || !socket->peek(64 * 1024).contains("\r\n\r\n")) {
         return;

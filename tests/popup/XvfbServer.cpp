@@ -12,8 +12,8 @@ XvfbServer::XvfbServer() {
     const QString screen = QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight);
     xvfb_.setStandardErrorFile(QProcess::nullDevice());
     xvfb_.start(QStringLiteral("Xvfb"),
-                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                 screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!xvfb_.waitForStarted() || !xvfb_.waitForReadyRead(20000)) {
         throw std::runtime_error("Xvfb did not start");
     }
@@ -46,7 +46,8 @@ void RequestWindowClose(const QString& display, unsigned long window) {
     event.type = Atom(connection, "WM_PROTOCOLS");
     event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
     xcb_disconnect(connection);
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ProcessStarter.h"
+#include "Registry.h"
+#include "UrlLauncher.h"
+
+#include <string_view>
+
+namespace tilmora {
+
+inline constexpr std::string_view kNoBrowserMessage = "Unable to open URL. Install browser first!";
+
+// Starts the browser registered for web addresses with one address, looking it
+// up afresh each time, so a change of the default browser applies at once.
+class DefaultBrowserLauncher : public UrlLauncher {
+public:
+    DefaultBrowserLauncher(Registry& registry, ProcessStarter& starter);
+    void LaunchUrl(const std::string& address, LauncherUi& ui) override;
+
+private:
+    Registry& registry_;
+    ProcessStarter& starter_;
+};
+
+} // namespace tilmora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "DefaultBrowserLauncher.h"
+
+#include <memory>
+
+namespace tilmora {
+
+// The launcher the program uses: over this system's registry and process start.
+class SystemBrowserLauncher : public UrlLauncher {
+public:
+    SystemBrowserLauncher();
+    void LaunchUrl(const std::string& address, LauncherUi& ui) override;
+
+private:
+    std::unique_ptr<Registry> registry_;
+    std::unique_ptr<ProcessStarter> starter_;
+    DefaultBrowserLauncher launcher_;
+};
+
+} // namespace tilmora

@@ -1,0 +1,50 @@
+#include "SearchRun.h"
+
+#include "SearchAddress.h"
+#include "SiteCatalogue.h"
+
+namespace tilmora {
+
+namespace {
+
+constexpr int kAnswerYes = 6;
+
+} // namespace
+
+void StartSearch(const SearchContext& context) {
+    if (context.ui.QueryText().empty()) {
+        context.ui.ShowWarning("Please enter a search query in the search field.");
+        context.ui.FocusSearchBox();
+        return;
+    }
+    CountSelectedSites(context.selection);
+    if (context.selection.siteCount < 1) {
+        context.ui.ShowWarning("Please select at least one search site.");
+        return;
+    }
+    if (context.selection.siteCount > 1 && context.selection.BoxValue(kChkDontShow) == 0 &&
+        context.ui.ConfirmMultiSite() != kAnswerYes) {
+        return;
+    }
+    if (context.selection.BoxValue(kChkMin) == 1) {
+        context.ui.MinimiseMainWindow();
+    }
+    RunSearch(context);
+}
+
+void RunSearch(const SearchContext& context) {
+    // Each box and the query are read only when the run reaches them: the
+    // launcher lets pending events run, so the user may change either meanwhile.
+    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
+        const SearchSite& site = SiteCatalogue()[row];
+        if (context.selection.BoxValue(site.boxName) == 1) {
+            context.launcher.LaunchUrl(ComposeSearchAddress(site, context.ui.QueryText(), context.hosts),
+                                       context.ui);
+        }
+    }
+    if (context.selection.BoxValue(kChkPic) == 1) {
+        context.ui.OpenQuickSearchPopup(context.ui.QueryText());
+    }
+}
+
+} // namespace tilmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tilmora {
+
+// The longest value a read returns; longer ones are cut, as the Windows profile calls do.
+inline constexpr std::size_t kMaxIniValueLength = 254;
+
+// The value of `key` in `section` of INI text: names match without regard to ASCII
+// letter case, blanks around names and values are ignored, one pair of matching
+// quotes around the value is dropped. Only the first section and key of a name count.
+// Missing section or key: the empty text.
+std::string ReadIniValue(std::string_view content, std::string_view section, std::string_view key);
+
+// Stores `value` under `key`, touching no other line: an existing key keeps its line
+// and its spelling, a new key goes after the last key of its section, a new section
+// at the end. New lines take the file's own line ending.
+void WriteIniValue(std::string& content, std::string_view section, std::string_view key,
+                   std::string_view value);
+
+} // namespace tilmora

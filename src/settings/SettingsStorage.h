@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tilmora {
+
+// A settings file is a few hundred bytes; anything past this is not ours, and the cap
+// keeps a wrong file (a disk image, /dev/zero behind a link) from filling memory.
+inline constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
+
+// Empty when the file was written; otherwise the system's reason it was not.
+using WriteError = std::optional<std::string>;
+
+// Whole-file access to a settings file; one implementation per platform.
+//
+// The file's bytes, or nothing when it is missing, is not a regular file, is larger
+// than kMaxSettingsFileBytes or cannot be read for any other reason.
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file);
+
+// Read, edit and replace under a lock that every Tilmora writer takes, so concurrent
+// writers lose nothing. A missing file starts empty and its missing folders are made
+// (mode 0700). The result replaces the file atomically, keeping its permissions; a
+// symbolic link is written through to its target. On failure the file is untouched.
+WriteError UpdateSettingsFile(const std::filesystem::path& file,
+                              const std::function<void(std::string&)>& edit);
+
+} // namespace tilmora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "SettingsFiles.h"
+#include "SettingsStorage.h"
+
+#include <string>
+#include <string_view>
+
+namespace tilmora {
+
+// modINI: one value of the user settings file. Reads never fail: whatever is missing
+// or unreadable reads as the empty text.
+std::string ReadSetting(const SettingsFiles& files, std::string_view section, std::string_view key);
+
+// One complete, atomic access; the error says why nothing was written.
+WriteError WriteSetting(const SettingsFiles& files, std::string_view section, std::string_view key,
+                        std::string_view value);
+
+} // namespace tilmora

@@ -1,0 +1,119 @@
+#include "AlertDialog.h"
+
+#include "CentreOnScreen.h"
+#include "ModalBox.h"
+#include "TwipLayout.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tilmora {
+
+namespace {
+
+QPushButton* MakeButton(const char* name, const char* caption, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    // Neither button is the default: Enter on the check box must not answer.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* MakeLabel(const char* name, const char* caption, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QString::fromUtf8(name));
+    return label;
+}
+
+} // namespace
+
+AlertDialog::AlertDialog(SearchSelection& selection, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , selection_(selection)
+    , dontShow_(new QCheckBox(QStringLiteral("In the future, do not show this warning"), this))
+    , yes_(MakeButton("cmdyes", "Yes", this))
+    , no_(MakeButton("cmdno", "No", this)) {
+    setObjectName(QStringLiteral("frmwarning"));
+    setWindowTitle(QStringLiteral("Tilmora - Alert!"));
+    setModal(true);
+
+    QLabel* warning =
+        MakeLabel("Label1", "A browser window will open for EACH search site you checked.", this);
+    warning->setWordWrap(true);
+    warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* question = MakeLabel("Label2", "Are you sure you want to continue?", this);
+    dontShow_->setObjectName(QString::fromUtf8(kChkDontShow.data(), kChkDontShow.size()));
+
+    TwipLayout layout(*this);
+    layout.Place(warning, 120, 120, 2775, 495);
+    layout.Place(question, 240, 600, 2535, 255);
+    layout.Place(yes_, 600, 960, 735, 375);
+    layout.Place(no_, 1680, 960, 735, 375);
+    layout.Place(dontShow_, 25, 1320, 3015, 375);
+    layout.Apply();
+    setFixedSize(layout.Pixels(3015, 1665));
+
+    setTabOrder(dontShow_, yes_);
+    setTabOrder(yes_, no_);
+    connect(yes_, &QPushButton::clicked, this, [this] { Answer(kAnswerYes); });
+    connect(no_, &QPushButton::clicked, this, [this] { Answer(kAnswerNo); });
+    connect(dontShow_, &QCheckBox::clicked, this,
+            [this](bool checked) { SetBoxValue(selection_, kChkDontShow, checked ? 1 : 0); });
+
+    dontShow_->setChecked(selection_.BoxValue(kChkDontShow) == 1);
+    selection_.AddObserver(this);
+    CentreOnScreen(*this);
+}
+
+AlertDialog::~AlertDialog() {
+    selection_.RemoveObserver(this);
+}
+
+int AlertDialog::Confirm() {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        dontShow_->setFocus();
+    }
+    exec();
+    return answer_;
+}
+
+void AlertDialog::closeEvent(QCloseEvent* event) {
+    // The dialog offers no close button, but the platform's close keystroke still
+    // asks; it counts as No and keeps the dialog for the next search.
+    answer_ = kAnswerNo;
+    hide();
+    event->ignore();
+}
+
+void AlertDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return; // no cancel button
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the button that has the focus, and nothing else.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+        }
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void AlertDialog::BoxValueChanged(std::string_view box, int value) {
+    if (box == kChkDontShow) {
+        dontShow_->setChecked(value == 1);
+    }
+}
+
+void AlertDialog::Answer(int code) {
+    answer_ = code;
+    hide();
+}
+
+} // namespace tilmora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ModalBox.h"
+
+namespace tilmora {
+
+// Help > Howto: the short guide, seven lines joined by CR LF.
+ModalBoxRequest HowtoBox();
+
+// The About box's joke message.
+ModalBoxRequest EasterEggBox();
+
+} // namespace tilmora

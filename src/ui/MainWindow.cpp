@@ -1,0 +1,335 @@
+#include "MainWindow.h"
+
+#include "AboutBox.h"
+#include "AlertDialog.h"
+#include "CentreOnScreen.h"
+#include "HelpBoxes.h"
+#include "ModalBox.h"
+#include "ProgramIcon.h"
+#include "SearchAddress.h"
+#include "SearchBox.h"
+#include "SearchRun.h"
+#include "SettingsLoadSave.h"
+#include "TwipLayout.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace tilmora {
+
+namespace {
+
+struct TwipRect {
+    int left, top, width, height;
+};
+
+// Inside Frame1, in catalogue order: three columns of five sites, then the popup box.
+constexpr std::array<TwipRect, kSiteRowCount> kBoxPlaces{{
+    {120, 240, 1215, 240},
+    {120, 480, 1095, 255},
+    {120, 720, 1215, 240},
+    {120, 960, 1215, 255},
+    {120, 1200, 1095, 240},
+    {1440, 240, 1335, 255},
+    {1440, 480, 1215, 240},
+    {1440, 720, 1335, 255},
+    {1440, 960, 1215, 240},
+    {1440, 1200, 1335, 255},
+    {2880, 240, 1215, 240},
+    {2880, 480, 1095, 240},
+    {2880, 720, 1275, 255},
+    {2880, 960, 1095, 255},
+    {2880, 1200, 1215, 240},
+    {120, 1560, 2655, 255},
+}};
+
+constexpr int kClientWidth = 4245;
+constexpr int kClientHeight = 3045;
+// The rule under the menu bar runs past the right edge of the client area.
+constexpr int kRuleWidth = 4320;
+constexpr int kSecondRuleTop = 10;
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename Control> Control* Named(Control* control, std::string_view name) {
+    control->setObjectName(FromView(name));
+    return control;
+}
+
+QWidget* MakeRule(QWidget* parent, QPalette::ColorRole colour) {
+    auto* rule = new QWidget(parent);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::Window, palette.color(colour));
+    rule->setPalette(palette);
+    rule->setAutoFillBackground(true);
+    return rule;
+}
+
+struct MenuItem {
+    const char* name;
+    const char* caption = nullptr; // none for a separator
+    QKeyCombination shortcut = {};
+    std::function<void()> run = {};
+};
+
+struct Menu {
+    const char* name;
+    const char* caption;
+    std::vector<MenuItem> items;
+};
+
+} // namespace
+
+MainWindow::MainWindow(const MainWindowParts& parts)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint)
+    , parts_(parts) {
+    setObjectName(QStringLiteral("frmTilmora"));
+    setWindowTitle(QStringLiteral("Tilmora v1.40"));
+    setWindowIcon(ProgramIcon());
+    QWidget* client = BuildClientArea();
+    setCentralWidget(client);
+    BuildMenus();
+    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+
+    CentreOnScreen(*this);
+    alert_ = new AlertDialog(parts_.selection, this);
+    parts_.selection.AddObserver(this);
+    LoadCustomSettings(parts_.selection, parts_.settingsFiles);
+    searchBox_->setFocus();
+}
+
+MainWindow::~MainWindow() {
+    parts_.selection.RemoveObserver(this);
+    delete about_;
+}
+
+QWidget* MainWindow::BuildClientArea() {
+    auto* client = new QWidget(this);
+    TwipLayout layout(*this);
+
+    auto* frame = Named(new QGroupBox(QStringLiteral("Search Site(s)"), client), "Frame1");
+    layout.Place(frame, 0, 240, 4250, 1860);
+    for (std::size_t row = 0; row < kSiteRowCount; ++row) {
+        const SearchSite& site = SiteCatalogue()[row];
+        auto* box = Named(new QCheckBox(FromView(site.caption), frame), site.boxName);
+        const TwipRect& place = kBoxPlaces[row];
+        layout.Place(box, place.left, place.top, place.width, place.height);
+    }
+    layout.Place(Named(new QLabel(QStringLiteral("Enter search query here:"), client), "Label1"), 120, 2160,
+                 1815, 255);
+    searchBox_ = Named(new SearchBox(client), "txtsearch");
+    layout.Place(searchBox_, 120, 2425, 2925, 285);
+    searchButton_ = Named(new QPushButton(QStringLiteral("&Search"), client), "cmdView");
+    layout.Place(searchButton_, 3150, 2400, 1000, 340);
+    auto* minimise = Named(new QCheckBox(QStringLiteral("&Minimize while searching"), client), kChkMin);
+    layout.Place(minimise, 120, 2760, 2175, 255);
+    layout.Apply();
+
+    const QSize rule = layout.Pixels(kRuleWidth, kSecondRuleTop);
+    MakeRule(client, QPalette::Mid)->setGeometry(0, 0, rule.width(), 1);
+    MakeRule(client, QPalette::Base)->setGeometry(0, rule.height(), rule.width(), 1);
+    client->setFixedSize(layout.Pixels(kClientWidth, kClientHeight));
+
+    QWidget* previous = searchButton_;
+    setTabOrder(searchBox_, searchButton_);
+    for (QCheckBox* box : frame->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
+        setTabOrder(previous, box);
+        previous = box;
+        box->setChecked(parts_.selection.BoxValue(box->objectName().toStdString()) == 1);
+        connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
+            SetBoxValue(parts_.selection, box->objectName().toStdString(), checked ? 1 : 0);
+        });
+    }
+    setTabOrder(previous, minimise);
+    minimise->setChecked(parts_.selection.BoxValue(kChkMin) == 1);
+    connect(minimise, &QCheckBox::clicked, this,
+            [this](bool checked) { SetBoxValue(parts_.selection, kChkMin, checked ? 1 : 0); });
+
+    connect(searchButton_, &QPushButton::clicked, this, &MainWindow::Search);
+    // The window's default button: Enter anywhere in it searches, on a check box too.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, searchButton_,
+                &QPushButton::click);
+    }
+    return client;
+}
+
+void MainWindow::BuildMenus() {
+    SearchSelection& selection = parts_.selection;
+    const SettingsFiles& files = parts_.settingsFiles;
+    const std::vector<Menu> menus{
+        {"File",
+         "&File",
+         {{"LoadDefault", "Load &Default Settings", Qt::CTRL | Qt::Key_D,
+           [&selection, &files] {
+               LoadDefaultSettings(selection, files);
+           }},
+          {"LoadCustom", "Load &Custom Settings", Qt::CTRL | Qt::Key_C,
+           [&selection, &files] {
+               LoadCustomSettings(selection, files);
+           }},
+          {"mnuHelpSep1"},
+          {"SaveSettings", "&Save Current Settings", Qt::CTRL | Qt::Key_S,
+           [this, &selection, &files] {
+               SaveCurrentSettings(selection, files, *this);
+           }},
+          {"mnuHelpSep2"},
+          {"Exit", "E&xit", Qt::CTRL | Qt::Key_X,
+           [this] {
+               EndProgram();
+           }}}},
+        {"Edit",
+         "&Edit",
+         {{"Checkall", "Ch&eck all Search Sites", Qt::CTRL | Qt::Key_E,
+           [&selection] {
+               CheckAllSites(selection);
+           }},
+          {"Uncheckall", "&Uncheck all Search Sites", Qt::CTRL | Qt::Key_U,
+           [&selection] {
+               UncheckAllSites(selection);
+           }}}},
+        {"Help",
+         "&Help",
+         {{"Howto", "&Howto...", Qt::CTRL | Qt::Key_H,
+           [this] {
+               ShowHowto();
+           }},
+          {"mnuHelpSep3"},
+          {"About", "&About...", Qt::CTRL | Qt::Key_A,
+           [this] {
+               ShowAbout();
+           }}}},
+    };
+
+    QList<QKeySequence> shortcuts;
+    for (const Menu& menu : menus) {
+        QMenu* shown = menuBar()->addMenu(QString::fromUtf8(menu.caption));
+        shown->setObjectName(QString::fromUtf8(menu.name));
+        for (const MenuItem& item : menu.items) {
+            QAction* action = item.caption == nullptr ? shown->addSeparator()
+                                                      : shown->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(QString::fromUtf8(item.name));
+            if (item.caption == nullptr) {
+                continue;
+            }
+            action->setShortcut(item.shortcut);
+            connect(action, &QAction::triggered, this, item.run);
+            shortcuts.append(action->shortcut());
+        }
+    }
+    searchBox_->SetWindowShortcuts(shortcuts);
+}
+
+void MainWindow::EndProgram(bool mayAsk) {
+    if (ending_) {
+        return;
+    }
+    ending_ = true;
+    if (mayAsk) {
+        ConfirmSaveOnExit(parts_.selection, parts_.settingsFiles, *this);
+    }
+    // Leaves every event loop, nested ones included; the windows go when main returns.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    EndProgram();
+    event->accept();
+}
+
+void MainWindow::Search() {
+    StartSearch({parts_.selection, *this, *this, parts_.hosts});
+}
+
+void MainWindow::ShowHowto() {
+    ShowModalBox(this, HowtoBox());
+}
+
+void MainWindow::ShowAbout() {
+    if (about_ == nullptr) {
+        about_ = new AboutBox();
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void MainWindow::BoxValueChanged(std::string_view box, int value) {
+    if (auto* shown = findChild<QCheckBox*>(FromView(box))) {
+        shown->setChecked(value == 1);
+    }
+}
+
+void MainWindow::LaunchUrl(const std::string& address, LauncherUi& ui) {
+    if (!ending_) {
+        parts_.launcher.LaunchUrl(address, ui);
+    }
+}
+
+std::string MainWindow::QueryText() {
+    return searchBox_->text().toStdString();
+}
+
+void MainWindow::ShowWarning(const std::string& text) {
+    ShowModalBox(this, {kProgramTitle, text, QMessageBox::Warning, ModalBoxButtons::Ok});
+}
+
+void MainWindow::FocusSearchBox() {
+    searchBox_->setFocus();
+    // Also where the window is not active yet and so no focus event arrives.
+    searchBox_->selectAll();
+}
+
+int MainWindow::ConfirmMultiSite() {
+    return alert_->Confirm();
+}
+
+void MainWindow::MinimiseMainWindow() {
+    showMinimized();
+}
+
+void MainWindow::OpenQuickSearchPopup(const std::string& query) {
+    if (!ending_) {
+        parts_.popupOpener.OpenQuickSearchPopup(
+            ComposeSearchAddress(SiteCatalogue()[kPopupRow], query, parts_.hosts));
+    }
+}
+
+void MainWindow::ShowMessage(const std::string& text) {
+    ShowModalBox(this, {kProgramTitle, text, QMessageBox::NoIcon, ModalBoxButtons::Ok});
+}
+
+void MainWindow::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::FocusMainWindow() {
+    // Activating a minimised window would restore it; the user restores it.
+    if (!isMinimized()) {
+        activateWindow();
+    }
+}
+
+int MainWindow::AskSaveOnExit() {
+    return ShowModalBox(this, {kProgramTitle, "Do you want to save your current settings?",
+                               QMessageBox::NoIcon, ModalBoxButtons::YesNo});
+}
+
+void MainWindow::ShowSaveFailure(const std::string& text) {
+    ShowWarning(text);
+}
+
+} // namespace tilmora

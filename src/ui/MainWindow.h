@@ -1,0 +1,84 @@
+#pragma once
+
+#include "HostTable.h"
+#include "PopupOpener.h"
+#include "SearchSelection.h"
+#include "SearchUi.h"
+#include "SettingsFiles.h"
+#include "SettingsUi.h"
+#include "UrlLauncher.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QCheckBox;
+class QPushButton;
+
+namespace tilmora {
+
+class AboutBox;
+class AlertDialog;
+class SearchBox;
+
+// What the main window works with; all of it outlives the window.
+struct MainWindowParts {
+    SearchSelection& selection;
+    const SettingsFiles& settingsFiles;
+    UrlLauncher& launcher;
+    const HostTable& hosts;
+    PopupOpener& popupOpener;
+};
+
+// `frmTilmora`: the search box, the sixteen selection boxes, the options and the
+// menus. Creating it centres it, creates the hidden alert dialog and loads the
+// user settings; show it afterwards.
+class MainWindow : public QMainWindow,
+                   public SearchUi,
+                   public SettingsUi,
+                   private SelectionObserver,
+                   private UrlLauncher {
+public:
+    explicit MainWindow(const MainWindowParts& parts);
+    ~MainWindow() override;
+
+    // File > Exit and every close of the window: offers the save once, when the
+    // settings ask for it and `mayAsk` allows a question, then ends the program.
+    void EndProgram(bool mayAsk = true);
+    bool Ending() const { return ending_; }
+
+    std::string QueryText() override;
+    void ShowWarning(const std::string& text) override;
+    void FocusSearchBox() override;
+    int ConfirmMultiSite() override;
+    void MinimiseMainWindow() override;
+    void OpenQuickSearchPopup(const std::string& query) override;
+    void ShowMessage(const std::string& text) override;
+    void ProcessPendingEvents() override;
+    void FocusMainWindow() override;
+
+    int AskSaveOnExit() override;
+    void ShowSaveFailure(const std::string& text) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* BuildClientArea();
+    void BuildMenus();
+    void Search();
+    void ShowHowto();
+    void ShowAbout();
+
+    void BoxValueChanged(std::string_view box, int value) override;
+    // Once the program is ending, a search caught between two launches opens nothing more.
+    void LaunchUrl(const std::string& address, LauncherUi& ui) override;
+
+    MainWindowParts parts_;
+    SearchBox* searchBox_ = nullptr;
+    QPushButton* searchButton_ = nullptr;
+    AlertDialog* alert_ = nullptr;
+    QPointer<AboutBox> about_;
+    bool ending_ = false;
+};
+
+} // namespace tilmora

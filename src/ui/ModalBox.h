@@ -1,0 +1,44 @@
+#pragma once
+
+#include "SettingsUi.h"
+
+#include <QMessageBox>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace tilmora {
+
+inline constexpr char kProgramTitle[] = "Tilmora";
+
+// The platform's answer code for OK; Yes and No come with SettingsUi.h.
+inline constexpr int kAnswerOk = 1;
+
+enum class ModalBoxButtons { Ok, YesNo };
+
+struct ModalBoxRequest {
+    std::string title;
+    std::string text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalBoxButtons buttons = ModalBoxButtons::Ok;
+
+    bool operator==(const ModalBoxRequest&) const = default;
+};
+
+// Shows a modal message box over `parent` and returns its answer code; a Yes/No
+// box has Yes as its default button and counts a dismissal as No.
+int ShowModalBox(QWidget* parent, const ModalBoxRequest& request);
+
+// Lets tests answer message boxes without showing them: while answers are
+// queued, ShowModalBox records the request and returns the next answer.
+class ModalBoxAnswers {
+public:
+    static void AnswerNext(int code);
+    // The requests answered from the queue so far; clears the record.
+    static std::vector<ModalBoxRequest> TakeAnswered();
+    // Drops unused answers and the record.
+    static void Reset();
+};
+
+} // namespace tilmora

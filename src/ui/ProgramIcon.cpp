@@ -1,0 +1,9 @@
+#include "ProgramIcon.h"
+
+namespace tilmora {
+
+QIcon ProgramIcon() {
+    return QIcon();
+}
+
+} // namespace tilmora

@@ -1,0 +1,11 @@
+#include "Twips.h"
+
+#include <QScreen>
+
+namespace tilmora {
+
+double TwipsPerPixel(const QScreen& screen) {
+    return kTwipsPerInch / screen.logicalDotsPerInch();
+}
+
+} // namespace tilmora

@@ -1,0 +1,40 @@
+#include "InMemoryRegistry.h"
+
+#include <gtest/gtest.h>
+
+namespace tilmora {
+
+void InMemoryRegistry::SetKey(RegistryKey root, const std::string& subkey,
+                              std::vector<StoredRegistryValue> values) {
+    keys_[{root, subkey}] = std::move(values);
+}
+
+long InMemoryRegistry::OpenKey(RegistryKey root, const std::string& subkey, std::uint32_t options,
+                               std::uint32_t access, RegistryKey& opened) {
+    EXPECT_EQ(options, 0u);
+    EXPECT_EQ(access, kKeyRead);
+    ++opens;
+    return SnapshotRegistry::OpenKey(root, subkey, options, access, opened);
+}
+
+void InMemoryRegistry::CloseKey(RegistryKey key) {
+    ++closes;
+    SnapshotRegistry::CloseKey(key);
+}
+
+std::optional<std::vector<StoredRegistryValue>> InMemoryRegistry::ReadKey(RegistryKey root,
+                                                                          const std::string& subkey) {
+    const auto it = keys_.find({root, subkey});
+    if (it == keys_.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+StoredRegistryValue TextValue(std::string name, const std::string& text) {
+    std::vector<std::uint8_t> data(text.begin(), text.end());
+    data.push_back(0);
+    return {std::move(name), kRegistryText, std::move(data)};
+}
+
+} // namespace tilmora

@@ -1,0 +1,60 @@
+# Shell helpers for tests that run Tilmora on a private X server. Source it; needs $work, a
+# scratch folder the caller removes. Everything started here is ended by end_session.
+
+session_pids=()
+
+# An X server on a free display, and a window manager so that new windows get the focus.
+start_session() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    session_pids+=($!)
+    local tries=0
+    until [[ -s "$work/display" ]]; do
+        ((++tries < 100)) || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; return 1; }
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$work/display")"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    session_pids+=($!)
+}
+
+# A home of its own, so the program neither reads nor writes the tester's settings.
+use_scratch_home() {
+    export HOME="$work/home"
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+    export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+    mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+}
+
+# Prints the id of the visible window with exactly this title, waiting up to 30 seconds.
+wait_for_window() {
+    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# Waits up to 30 seconds for a file to hold at least one line.
+wait_for_line() {
+    local tries=0
+    until [[ -s "$1" ]]; do
+        ((++tries < 300)) || return 1
+        sleep 0.1
+    done
+}
+
+end_session() {
+    local pid
+    for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    session_pids=()
+}
+
+# Makes a stub the default web browser of the scratch home; it appends each address it is
+# given to the file named.
+register_stub_browser() {
+    local stub="$work/stub-browser"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$1" >"$stub"
+    chmod +x "$stub"
+    mkdir -p "$XDG_DATA_HOME/applications"
+    printf '[Desktop Entry]\nType=Application\nName=Stub\nExec=%s %%u\nMimeType=x-scheme-handler/http;\n' \
+        "$stub" >"$XDG_DATA_HOME/applications/tilmora-stub.desktop"
+    printf '[Default Applications]\nx-scheme-handler/http=tilmora-stub.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+}

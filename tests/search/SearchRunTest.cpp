@@ -1,0 +1,164 @@
+#include "SearchRun.h"
+
+#include "SearchAddress.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tilmora {
+namespace {
+
+// Writes every window operation into one log, in call order.
+class RecordingSearchUi : public SearchUi {
+public:
+    std::string QueryText() override { return query; }
+    void ShowWarning(const std::string& text) override { log.push_back("warning: " + text); }
+    void FocusSearchBox() override { log.push_back("focus search box"); }
+    int ConfirmMultiSite() override {
+        log.push_back("confirm");
+        return answer;
+    }
+    void MinimiseMainWindow() override { log.push_back("minimise"); }
+    void OpenQuickSearchPopup(const std::string& text) override { log.push_back("popup: " + text); }
+    void ShowMessage(const std::string& text) override { log.push_back("message: " + text); }
+    void ProcessPendingEvents() override { log.push_back("events"); }
+    void FocusMainWindow() override { log.push_back("focus main window"); }
+
+    std::string query = "10179";
+    int answer = 6;
+    std::vector<std::string> log;
+};
+
+class RecordingLauncher : public UrlLauncher {
+public:
+    explicit RecordingLauncher(RecordingSearchUi& ui)
+        : ui_(ui) {}
+    void LaunchUrl(const std::string& address, LauncherUi& ui) override {
+        EXPECT_EQ(&ui, &ui_);
+        ui_.log.push_back("launch " + address);
+        if (onLaunch) {
+            onLaunch(ui_.log.size());
+        }
+    }
+    std::function<void(std::size_t)> onLaunch;
+
+private:
+    RecordingSearchUi& ui_;
+};
+
+std::string Address(std::string_view box, std::string_view query) {
+    return ComposeSearchAddress(SiteCatalogue()[*CatalogueIndex(box)], query, HostTable::BuiltIn());
+}
+
+std::string Launch(std::string_view box, std::string_view query = "10179") {
+    return "launch " + Address(box, query);
+}
+
+struct Fixture {
+    SearchSelection selection;
+    RecordingSearchUi ui;
+    RecordingLauncher launcher{ui};
+    HostTable hosts = HostTable::BuiltIn();
+    SearchContext Context() { return {selection, ui, launcher, hosts}; }
+};
+
+struct StartCase {
+    const char* name;
+    std::string query;
+    std::vector<std::string> ticked; // in this order, options included
+    int answer;
+    std::vector<std::string> log;
+};
+
+class StartSearchCases : public testing::TestWithParam<StartCase> {};
+
+TEST_P(StartSearchCases, RefusesConfirmsMinimisesAndRuns) {
+    const StartCase& c = GetParam();
+    Fixture f;
+    for (const auto& box : c.ticked) {
+        SetBoxValue(f.selection, box, 1);
+    }
+    f.ui.query = c.query;
+    f.ui.answer = c.answer;
+    StartSearch(f.Context());
+    EXPECT_EQ(f.ui.log, c.log);
+}
+
+const std::string kEnterQuery = "warning: Please enter a search query in the search field.";
+const std::string kSelectSite = "warning: Please select at least one search site.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartSearchCases,
+    testing::Values(
+        StartCase{"EmptyQueryOnly", "", {}, 6, {kEnterQuery, "focus search box"}},
+        StartCase{
+            "EmptyQueryWithSites", "", {"chkbricklink", "chkmin"}, 6, {kEnterQuery, "focus search box"}},
+        StartCase{"NoSite", "10179", {"chkmin"}, 6, {kSelectSite}},
+        StartCase{"SpaceIsAQuery", " ", {"chkpeeron"}, 6, {Launch("chkpeeron", " ")}},
+        StartCase{"OneSiteAsksNothing", "10179", {"chkebayde"}, 6, {Launch("chkebayde")}},
+        StartCase{
+            "PopupAloneMinimisesThenOpens", "x wing", {"chkpic", "chkmin"}, 6, {"minimise", "popup: x wing"}},
+        StartCase{
+            "NoToConfirmationDoesNothing", "10179", {"chkbricklink", "chkpeeron", "chkmin"}, 7, {"confirm"}},
+        StartCase{"YesToConfirmationMinimisesThenLaunches",
+                  "10179",
+                  {"chkbricklink", "chkpeeron", "chkmin"},
+                  6,
+                  {"confirm", "minimise", Launch("chkbricklink"), Launch("chkpeeron")}},
+        StartCase{"DontShowSkipsConfirmation",
+                  "10179",
+                  {"chkbricklink", "chkpeeron", "chkdontshow"},
+                  7,
+                  {Launch("chkbricklink"), Launch("chkpeeron")}},
+        StartCase{
+            "BrickshelfCountsTowardsConfirmation", "10179", {"chkbrickshelf", "chklego"}, 7, {"confirm"}},
+        StartCase{"CatalogueOrderNotTickOrder",
+                  "10179",
+                  {"chkpeeron", "chkebay", "chkbricklink", "chkdontshow"},
+                  6,
+                  {Launch("chkbricklink"), Launch("chkebay"), Launch("chkpeeron")}}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(StartSearch, EmptyQueryLeavesCountAlone) {
+    Fixture f;
+    SetBoxValue(f.selection, "chkbricklink", 1);
+    f.ui.query = "";
+    StartSearch(f.Context());
+    EXPECT_EQ(f.selection.siteCount, 0);
+}
+
+TEST(RunSearch, ReadsEachBoxAndTheQueryWhenItGetsThere) {
+    Fixture f;
+    for (const char* box : {"chkauctionbrick", "chkbricklink", "chkebay", "chkpeeron"}) {
+        SetBoxValue(f.selection, box, 1);
+    }
+    // While the first browser starts, the user edits the query, clears one
+    // site still to come and ticks another.
+    f.launcher.onLaunch = [&f](std::size_t launches) {
+        if (launches == 1) {
+            f.ui.query = "6399";
+            SetBoxValue(f.selection, "chkebay", 0);
+            SetBoxValue(f.selection, "chkmisbi", 1);
+        }
+    };
+    RunSearch(f.Context());
+    EXPECT_EQ(f.ui.log,
+              (std::vector<std::string>{Launch("chkauctionbrick", "10179"), Launch("chkbricklink", "6399"),
+                                        Launch("chkmisbi", "6399"), Launch("chkpeeron", "6399")}));
+}
+
+TEST(RunSearch, PopupTickedMidRunStopsTheSitesAndOpens) {
+    Fixture f;
+    SetBoxValue(f.selection, "chkbricklink", 1);
+    SetBoxValue(f.selection, "chkpeeron", 1);
+    f.launcher.onLaunch = [&f](std::size_t) {
+        SetBoxValue(f.selection, "chkpic", 1);
+    };
+    RunSearch(f.Context());
+    EXPECT_EQ(f.ui.log, (std::vector<std::string>{Launch("chkbricklink"), "popup: 10179"}));
+}
+
+} // namespace
+} // namespace tilmora

@@ -1,0 +1,75 @@
+// libFuzzer target: any text, any names and values, must neither crash the INI
+// reader and writer nor break what a clean write promises.
+#include "IniText.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool Clean(std::string_view text, std::string_view forbidden) {
+    constexpr std::string_view kBlanks = " \t\r";
+    return !text.empty() && text.find_first_of(forbidden) == std::string_view::npos &&
+           kBlanks.find(text.front()) == std::string_view::npos &&
+           kBlanks.find(text.back()) == std::string_view::npos;
+}
+
+// A name that cannot be mistaken for a section header, a comment or a key line.
+bool CleanName(std::string_view name, std::string_view forbidden) {
+    return Clean(name, forbidden) && name.front() != ';' && name.front() != '[';
+}
+
+std::string Expected(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return std::string(value.substr(0, tilmora::kMaxIniValueLength));
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    };
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const std::string section = input.ConsumeRandomLengthString(24);
+    const std::string key = input.ConsumeRandomLengthString(24);
+    const std::string otherKey = input.ConsumeRandomLengthString(24);
+    const std::string value = input.ConsumeRandomLengthString(300);
+    std::string content = input.ConsumeRemainingBytesAsString();
+
+    const std::string otherBefore = tilmora::ReadIniValue(content, section, otherKey);
+    if (otherBefore.size() > tilmora::kMaxIniValueLength) {
+        std::abort();
+    }
+    tilmora::WriteIniValue(content, section, key, value);
+    const bool clean = CleanName(section, "\r\n]") && CleanName(key, "\r\n=") && !value.empty() &&
+                       Clean(value, "\r\n") && CleanName(otherKey, "\r\n=") && !SameName(key, otherKey);
+    if (!clean) {
+        return 0;
+    }
+    if (tilmora::ReadIniValue(content, section, key) != Expected(value)) {
+        std::abort();
+    }
+    if (tilmora::ReadIniValue(content, section, otherKey) != otherBefore) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,292 @@
+#include "IniText.h"
+#include "SettingsLoadSave.h"
+#include "SettingsTestSupport.h"
+#include "UserSettingsFile.h"
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace tilmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::FakeSettingsUi;
+using testing_support::FileContent;
+using testing_support::GiveToUnprivileged;
+using testing_support::RunUnprivileged;
+using testing_support::TempFolder;
+using testing_support::TickedBoxes;
+using testing_support::WriteFile;
+using Boxes = std::vector<std::string>;
+using namespace std::string_literals;
+
+std::string Noise(std::size_t size) {
+    std::mt19937 random(20261222);
+    std::string noise(size, '\0');
+    for (char& c : noise) {
+        c = static_cast<char>(random() & 0xFF);
+    }
+    return noise;
+}
+
+void MakeHugeFile(const fs::path& file) {
+    WriteFile(file, "[Tilmora]\nLego=True\n");
+    fs::resize_file(file, 100 * 1024 * 1024);
+}
+
+struct BadFileCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    Boxes ticked;
+};
+
+class BadUserFile : public testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadUserFile, LoadsWithoutComplaintOrHang) {
+    const BadFileCase& c = GetParam();
+    TempFolder folder;
+    const SettingsFiles files = folder.Files();
+    c.make(files.userFile);
+    SearchSelection selection;
+    SetBoxValue(selection, "chkpic", 1);
+    selection.showSaveConfirm = true;
+    LoadCustomSettings(selection, files);
+    EXPECT_EQ(TickedBoxes(selection), c.ticked);
+    EXPECT_FALSE(selection.showSaveConfirm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadUserFile,
+    testing::Values(
+        BadFileCase{"BinaryNoise",
+                    [](const fs::path& f) { WriteFile(f, Noise(65536) + "\n[Tilmora]\nLego=True\n"); },
+                    {"chklego"}},
+        BadFileCase{"HundredMebibytes", MakeHugeFile, {}},
+        BadFileCase{"NulBytes",
+                    [](const fs::path& f) {
+                        WriteFile(f, "[Tilmora]\nLe\0go=True\nPeeron=Tr\0ue\nBrickset=True\0\nMISBI=True\n"s);
+                    },
+                    {"chkmisbi"}},
+        BadFileCase{"HundredThousandCharacterLines",
+                    [](const fs::path& f) {
+                        const std::string longText(100000, 'k');
+                        WriteFile(f, "[Tilmora]\n" + longText + "=True\nAuctionBrick=True" + longText +
+                                         "\nPeeron=True" + std::string(100000, ' ') + "\n" + longText +
+                                         "\nLego=True\n");
+                    },
+                    {"chklego", "chkpeeron"}},
+        BadFileCase{"Directory", [](const fs::path& f) { fs::create_directory(f); }, {}},
+        BadFileCase{
+            "DanglingLink", [](const fs::path& f) { fs::create_symlink(f.parent_path() / "gone", f); }, {}},
+        BadFileCase{"Fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }, {}},
+        BadFileCase{
+            "LinkToEndlessDevice", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, {}}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(BadUserFile, UnreadableFileLoadsAsEmpty) {
+    TempFolder folder;
+    const SettingsFiles files = folder.Files();
+    WriteFile(files.userFile, "[Tilmora]\nLego=True\nShow Save Confirm=True\n");
+    ::chmod(files.userFile.c_str(), 0);
+    GiveToUnprivileged(folder.path());
+    GiveToUnprivileged(files.userFile);
+    const std::string result = RunUnprivileged([&] {
+        SearchSelection selection;
+        SetBoxValue(selection, "chkpic", 1);
+        selection.showSaveConfirm = true;
+        LoadCustomSettings(selection, files);
+        return std::to_string(TickedBoxes(selection).size()) +
+               (selection.showSaveConfirm ? " ask" : " quiet");
+    });
+    EXPECT_EQ(result, "0 quiet");
+}
+
+// What a failed save showed, and whether the file kept its bytes.
+struct SaveFailureCase {
+    const char* name;
+    std::function<void(SettingsFiles&)> make; // may move the user file elsewhere
+    bool unprivileged;
+    std::string reason;
+};
+
+class FailedSave : public testing::TestWithParam<SaveFailureCase> {};
+
+TEST_P(FailedSave, WarnsOnceWithFileAndReasonAndKeepsTheFile) {
+    const SaveFailureCase& c = GetParam();
+    TempFolder folder;
+    SettingsFiles files = folder.Files();
+    c.make(files);
+    const std::string before = FileContent(files.userFile);
+    const auto save = [&] {
+        FakeSettingsUi ui;
+        SearchSelection selection;
+        SetBoxValue(selection, "chkpeeron", 1);
+        SaveCurrentSettings(selection, files, ui);
+        std::string shown;
+        for (const std::string& warning : ui.warnings) {
+            shown += warning + "|";
+        }
+        return shown;
+    };
+    const std::string shown = c.unprivileged ? RunUnprivileged(save) : save();
+    EXPECT_EQ(shown,
+              "The settings could not be saved to " + files.userFile.string() + ": " + c.reason + ".|");
+    EXPECT_EQ(FileContent(files.userFile), before);
+    EXPECT_FALSE(fs::exists(files.userFile.string() + ".tmp"));
+}
+
+void MakeReadOnlyFolder(SettingsFiles& files) {
+    WriteFile(files.userFile, "[Tilmora]\nPeeron=False\n");
+    GiveToUnprivileged(files.userFile.parent_path());
+    GiveToUnprivileged(files.userFile);
+    ::chmod(files.userFile.parent_path().c_str(), 0555);
+}
+
+void MakeReadOnlyFile(SettingsFiles& files) {
+    WriteFile(files.userFile, "[Tilmora]\nPeeron=False\n");
+    GiveToUnprivileged(files.userFile.parent_path());
+    GiveToUnprivileged(files.userFile);
+    ::chmod(files.userFile.c_str(), 0444);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedSave,
+    testing::Values(SaveFailureCase{"ReadOnlyFolder", MakeReadOnlyFolder, true, "Permission denied"},
+                    SaveFailureCase{"ReadOnlyFile", MakeReadOnlyFile, true, "Permission denied"},
+                    SaveFailureCase{"Directory", [](SettingsFiles& f) { fs::create_directory(f.userFile); },
+                                    false, "Is a directory"},
+                    SaveFailureCase{"TooLarge", [](SettingsFiles& f) { MakeHugeFile(f.userFile); }, false,
+                                    "File too large"},
+                    SaveFailureCase{"FolderIsAFile",
+                                    [](SettingsFiles& f) {
+                                        WriteFile(f.userFile.parent_path() / "Tilmora", "x");
+                                        f.userFile = f.userFile.parent_path() / "Tilmora" / "Settings.ini";
+                                    },
+                                    false, "Not a directory"}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(SaveCurrentSettings, KeepsPermissionsAndWritesThroughLinks) {
+    TempFolder folder;
+    const fs::path elsewhere = folder.path() / "dotfiles";
+    fs::create_directory(elsewhere);
+    WriteFile(elsewhere / "kept.ini", "[Tilmora]\nLego=True\n");
+    ::chmod((elsewhere / "kept.ini").c_str(), 0640);
+    const SettingsFiles linked{folder.path() / "linked.ini", {}};
+    fs::create_symlink("dotfiles/kept.ini", linked.userFile);
+    const SettingsFiles dangling{folder.path() / "dangling.ini", {}};
+    fs::create_symlink(elsewhere / "new.ini", dangling.userFile);
+
+    FakeSettingsUi ui;
+    SaveCurrentSettings(SearchSelection{}, linked, ui);
+    SaveCurrentSettings(SearchSelection{}, dangling, ui);
+    EXPECT_TRUE(ui.warnings.empty());
+    for (const auto& [link, target] : {std::pair{linked.userFile, elsewhere / "kept.ini"},
+                                       std::pair{dangling.userFile, elsewhere / "new.ini"}}) {
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(ReadIniValue(FileContent(target), "Tilmora", "Lego"), "False") << target;
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat((elsewhere / "kept.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST(WriteSetting, TwoProcessesWritingAtOnceLoseNoKey) {
+    TempFolder folder;
+    const SettingsFiles files = folder.Files();
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<int> writers;
+    for (const char* prefix : {"A", "B"}) {
+        writers.push_back(testing_support::StartChild([&, prefix] {
+            char go;
+            ::close(gate[1]);
+            if (::read(gate[0], &go, 1) != 0) {
+                ::_exit(4);
+            }
+            for (int i = 0; i < 200; ++i) {
+                const std::string key = prefix + std::to_string(i);
+                if (WriteSetting(files, "Tilmora", key, key + "-value")) {
+                    ::_exit(5);
+                }
+            }
+        }));
+    }
+    ::close(gate[0]);
+    ::close(gate[1]); // both start when the pipe closes
+    for (const int pid : writers) {
+        const int status = testing_support::WaitForChild(pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string content = FileContent(files.userFile);
+    std::vector<std::string> lost;
+    for (const char* prefix : {"A", "B"}) {
+        for (int i = 0; i < 200; ++i) {
+            const std::string key = prefix + std::to_string(i);
+            if (ReadIniValue(content, "Tilmora", key) != key + "-value") {
+                lost.push_back(key);
+            }
+        }
+    }
+    EXPECT_EQ(lost, std::vector<std::string>{});
+}
+
+// The nineteen saved values, in table order, as the file holds them.
+std::vector<std::string> SavedValues(const std::string& content) {
+    std::vector<std::string> values;
+    for (const char* key :
+         {"AuctionBrick", "BIPortal", "BrickLink", "BrickLink Catalog", "Brickset", "Brickshelf", "Ebay",
+          "Ebay Australia", "Ebay Germany", "Ebay France", "Lego", "Lugnet", "Lugnet News", "MISBI", "Peeron",
+          "Lugnet Popup", "Don't Show Alert", "Minimize While Searching", "Show Save Confirm"}) {
+        values.push_back(ReadIniValue(content, "Tilmora", key));
+    }
+    return values;
+}
+
+TEST(SaveCurrentSettings, WriterKilledMidLoopLeavesOneWholeSave) {
+    TempFolder folder;
+    const SettingsFiles files = folder.Files();
+    SearchSelection sites;
+    for (const char* box : {"chkauctionbrick", "chkbrickset", "chklego", "chkpeeron", "chkmin"}) {
+        SetBoxValue(sites, box, 1);
+    }
+    sites.showSaveConfirm = true;
+    SearchSelection popup;
+    SetBoxValue(popup, "chkpic", 1);
+    SetBoxValue(popup, "chkdontshow", 1);
+
+    FakeSettingsUi ui;
+    SaveCurrentSettings(sites, files, ui);
+    const std::vector<std::string> sitesSaved = SavedValues(FileContent(files.userFile));
+    SaveCurrentSettings(popup, files, ui);
+    const std::vector<std::string> popupSaved = SavedValues(FileContent(files.userFile));
+
+    std::mt19937 random(7);
+    for (int round = 0; round < 12; ++round) {
+        const int pid = testing_support::StartChild([&] {
+            for (FakeSettingsUi childUi;;) {
+                SaveCurrentSettings(sites, files, childUi);
+                SaveCurrentSettings(popup, files, childUi);
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
+        ::kill(pid, SIGKILL);
+        testing_support::WaitForChild(pid);
+        const std::vector<std::string> values = SavedValues(FileContent(files.userFile));
+        EXPECT_TRUE(values == sitesSaved || values == popupSaved) << "round " << round;
+    }
+    // The next save goes through although a killed writer may have left its temporary file.
+    SaveCurrentSettings(sites, files, ui);
+    EXPECT_EQ(SavedValues(FileContent(files.userFile)), sitesSaved);
+    EXPECT_TRUE(ui.warnings.empty());
+}
+
+} // namespace
+} // namespace tilmora

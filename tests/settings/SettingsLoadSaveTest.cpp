@@ -1,0 +1,256 @@
+#include "SettingsLoadSave.h"
+
+#include "SettingsTestSupport.h"
+#include "UserSettingsFile.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace tilmora {
+namespace {
+
+using testing_support::FakeSettingsUi;
+using testing_support::FileContent;
+using testing_support::TempFolder;
+using testing_support::TickedBoxes;
+using testing_support::WriteFile;
+using Boxes = std::vector<std::string>;
+
+// Nineteen saved rows, all "False" but those named.
+std::string SavedFile(const std::vector<std::string>& trueKeys) {
+    static const char* const kSaverKeys[] = {"AuctionBrick",
+                                             "BIPortal",
+                                             "BrickLink",
+                                             "BrickLink Catalog",
+                                             "Brickset",
+                                             "Brickshelf",
+                                             "Ebay",
+                                             "Ebay Australia",
+                                             "Ebay Germany",
+                                             "Ebay France",
+                                             "Lego",
+                                             "Lugnet",
+                                             "Lugnet News",
+                                             "MISBI",
+                                             "Peeron",
+                                             "Lugnet Popup",
+                                             "Don't Show Alert",
+                                             "Minimize While Searching",
+                                             "Show Save Confirm"};
+    std::string content = "[Tilmora]\n";
+    for (const char* key : kSaverKeys) {
+        const bool on = std::find(trueKeys.begin(), trueKeys.end(), key) != trueKeys.end();
+        content += std::string(key) + "=" + (on ? "True" : "False") + "\n";
+    }
+    return content;
+}
+
+// A selection that every load must overwrite.
+SearchSelection DirtySelection() {
+    SearchSelection selection;
+    SetBoxValue(selection, "chkpic", 1);
+    SetBoxValue(selection, "chkmin", 1);
+    selection.showSaveConfirm = true;
+    return selection;
+}
+
+struct LoadCase {
+    const char* name;
+    std::string content;
+    Boxes ticked;
+};
+
+class Load : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(Load, BothLoadersApplyRowsThroughTheRules) {
+    const LoadCase& c = GetParam();
+    TempFolder folder;
+    const SettingsFiles files = folder.Files();
+    WriteFile(files.userFile, c.content);
+    WriteFile(files.defaultFile, c.content);
+
+    SearchSelection custom = DirtySelection();
+    LoadCustomSettings(custom, files);
+    EXPECT_EQ(TickedBoxes(custom), c.ticked);
+
+    SearchSelection defaults = DirtySelection();
+    LoadDefaultSettings(defaults, files);
+    EXPECT_EQ(TickedBoxes(defaults), c.ticked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Load,
+    testing::Values(
+        LoadCase{
+            "PopupWinsOverEarlierSites", "[Tilmora]\nAuctionBrick=True\nLugnet Popup=True\n", {"chkpic"}},
+        LoadCase{"ThreeSitesAndNoPopup",
+                 "[Tilmora]\nBricklink=True\nBrickshelf=True\nPeeron=True\nLugnet Popup=False\n",
+                 {"chkbricklink", "chkbrickshelf", "chkpeeron"}},
+        LoadCase{"OnlyExactTrueTicks",
+                 "[Tilmora]\nLego=true\nPeeron=TRUE\nMISBI=\nBrickset= True \nMinimize While Searching=yes\n"
+                 "Don't Show Alert=True\n",
+                 {"chkbrickset", "chkdontshow"}},
+        LoadCase{"SaverSpellingIsRead",
+                 "[Tilmora]\nBrickLink=True\nBrickLink Catalog=True\n",
+                 {"chkbricklink", "chkbricklinkcat"}},
+        LoadCase{"EmptyFile", "", {}}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(LoadCustomSettings, SetsShowSaveConfirmFromTheFileOnly) {
+    TempFolder folder;
+    const SettingsFiles files = folder.Files();
+    SearchSelection selection = DirtySelection();
+    LoadCustomSettings(selection, files);
+    EXPECT_TRUE(TickedBoxes(selection).empty());
+    EXPECT_FALSE(selection.showSaveConfirm);
+
+    WriteFile(files.userFile, "[Tilmora]\nShow Save Confirm=True\n");
+    LoadCustomSettings(selection, files);
+    EXPECT_TRUE(selection.showSaveConfirm);
+}
+
+TEST(LoadDefaultSettings, LeavesShowSaveConfirmAsItWas) {
+    TempFolder folder;
+    const SettingsFiles files = folder.Files();
+    for (const bool before : {false, true}) {
+        for (const std::string content :
+             {"", "[Tilmora]\nShow Save Confirm=True\n", "[Tilmora]\nShow Save Confirm=False\n"}) {
+            WriteFile(files.defaultFile, content);
+            SearchSelection selection = DirtySelection();
+            selection.showSaveConfirm = before;
+            LoadDefaultSettings(selection, files);
+            EXPECT_EQ(selection.showSaveConfirm, before) << content;
+            EXPECT_TRUE(TickedBoxes(selection).empty());
+        }
+    }
+}
+
+TEST(SaveCurrentSettings, WritesNineteenKeysThatLoadBackAsSaved) {
+    TempFolder folder;
+    const SettingsFiles files = folder.Files();
+    FakeSettingsUi ui;
+    SearchSelection selection;
+    for (const char* box : {"chkbricklink", "chkbricklinkcat", "chkebayde", "chkmin"}) {
+        SetBoxValue(selection, box, 1);
+    }
+    selection.showSaveConfirm = true;
+    SaveCurrentSettings(selection, files, ui);
+
+    EXPECT_EQ(FileContent(files.userFile), SavedFile({"BrickLink", "BrickLink Catalog", "Ebay Germany",
+                                                      "Minimize While Searching", "Show Save Confirm"}));
+    SearchSelection loaded = DirtySelection();
+    loaded.showSaveConfirm = false;
+    LoadCustomSettings(loaded, files);
+    EXPECT_EQ(TickedBoxes(loaded), TickedBoxes(selection));
+    EXPECT_TRUE(loaded.showSaveConfirm);
+    EXPECT_TRUE(ui.warnings.empty());
+}
+
+TEST(SaveCurrentSettings, AfterLoadDefaultWritesTheRuledDefaultsAndCurrentConfirm) {
+    TempFolder folder;
+    const SettingsFiles files = folder.Files();
+    FakeSettingsUi ui;
+    const std::string defaults =
+        "[Tilmora]\nAuctionBrick=True\nLugnet Popup=True\nDon't Show Alert=True\nShow Save Confirm=False\n";
+    WriteFile(files.defaultFile, defaults);
+    SearchSelection selection;
+    selection.showSaveConfirm = true;
+    LoadDefaultSettings(selection, files);
+    SaveCurrentSettings(selection, files, ui);
+    EXPECT_EQ(FileContent(files.userFile),
+              SavedFile({"Lugnet Popup", "Don't Show Alert", "Show Save Confirm"}));
+    EXPECT_EQ(FileContent(files.defaultFile), defaults);
+}
+
+TEST(SaveCurrentSettings, LeavesWhatNineteenSingleWritesWouldLeave) {
+    const std::string before =
+        "; kept\r\n[Other]\r\nLego=keep\r\n[TILMORA]\r\nbricklink = False\r\nExtra=1\r\n"
+        "\r\n[Tilmora]\r\nPeeron=second section\r\n";
+    SearchSelection selection;
+    SetBoxValue(selection, "chkbricklink", 1);
+    SetBoxValue(selection, "chkdontshow", 1);
+    FakeSettingsUi ui;
+
+    TempFolder batch;
+    WriteFile(batch.Files().userFile, before);
+    SaveCurrentSettings(selection, batch.Files(), ui);
+
+    TempFolder single;
+    WriteFile(single.Files().userFile, before);
+    const std::vector<std::pair<std::string, std::string>> writes = {{"AuctionBrick", "False"},
+                                                                     {"BIPortal", "False"},
+                                                                     {"BrickLink", "True"},
+                                                                     {"BrickLink Catalog", "False"},
+                                                                     {"Brickset", "False"},
+                                                                     {"Brickshelf", "False"},
+                                                                     {"Ebay", "False"},
+                                                                     {"Ebay Australia", "False"},
+                                                                     {"Ebay Germany", "False"},
+                                                                     {"Ebay France", "False"},
+                                                                     {"Lego", "False"},
+                                                                     {"Lugnet", "False"},
+                                                                     {"Lugnet News", "False"},
+                                                                     {"MISBI", "False"},
+                                                                     {"Peeron", "False"},
+                                                                     {"Lugnet Popup", "False"},
+                                                                     {"Don't Show Alert", "True"},
+                                                                     {"Minimize While Searching", "False"},
+                                                                     {"Show Save Confirm", "False"}};
+    for (const auto& [key, value] : writes) {
+        EXPECT_FALSE(WriteSetting(single.Files(), "Tilmora", key, value));
+    }
+    EXPECT_EQ(FileContent(batch.Files().userFile), FileContent(single.Files().userFile));
+    EXPECT_NE(
+        FileContent(batch.Files().userFile).find("bricklink = True\r\nExtra=1\r\nAuctionBrick=False\r\n"),
+        std::string::npos);
+}
+
+struct ConfirmCase {
+    const char* name;
+    bool showSaveConfirm;
+    int answer;
+    int questions;
+    bool saved;
+};
+
+class ConfirmOnExit : public testing::TestWithParam<ConfirmCase> {};
+
+TEST_P(ConfirmOnExit, AsksOnlyWhenSetAndSavesOnYes) {
+    const ConfirmCase& c = GetParam();
+    TempFolder folder;
+    FakeSettingsUi ui;
+    ui.answer = c.answer;
+    SearchSelection selection;
+    SetBoxValue(selection, "chklego", 1);
+    selection.showSaveConfirm = c.showSaveConfirm;
+    ConfirmSaveOnExit(selection, folder.Files(), ui);
+    EXPECT_EQ(ui.questions, c.questions);
+    EXPECT_EQ(FileContent(folder.Files().userFile),
+              c.saved ? SavedFile({"Lego", "Show Save Confirm"}) : "<missing>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConfirmOnExit,
+                         testing::Values(ConfirmCase{"NotSet", false, kAnswerYes, 0, false},
+                                         ConfirmCase{"Yes", true, kAnswerYes, 1, true},
+                                         ConfirmCase{"No", true, kAnswerNo, 1, false}),
+                         [](const auto& param) { return param.param.name; });
+
+TEST(SaveCurrentSettings, FirstSaveMakesPrivateFolders) {
+    TempFolder folder;
+    const SettingsFiles files{folder.path() / "config" / "Tilmora" / "Settings.ini", {}};
+    FakeSettingsUi ui;
+    SaveCurrentSettings(SearchSelection{}, files, ui);
+    EXPECT_EQ(FileContent(files.userFile), SavedFile({}));
+    for (const auto& made : {folder.path() / "config", folder.path() / "config" / "Tilmora"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(made.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+    }
+    EXPECT_TRUE(ui.warnings.empty());
+}
+
+} // namespace
+} // namespace tilmora

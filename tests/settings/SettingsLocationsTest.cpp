@@ -1,0 +1,38 @@
+#include "SettingsLocations.h"
+
+#include "SettingsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace tilmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+TEST(LocateSettingsFiles, UserFileFromXdgConfigHomeOrHome) {
+    struct Case {
+        SettingsEnvironment environment;
+        fs::path userFile;
+    };
+    for (const Case& c : {Case{{"/xdg", "/home/ann"}, "/xdg/Tilmora/Settings.ini"},
+                          Case{{"", "/home/ann"}, "/home/ann/.config/Tilmora/Settings.ini"},
+                          Case{{"relative/xdg", "/home/ann"}, "/home/ann/.config/Tilmora/Settings.ini"}}) {
+        EXPECT_EQ(LocateSettingsFiles("/nowhere/bin", "/usr/share/tilmora", c.environment).userFile,
+                  c.userFile);
+    }
+}
+
+TEST(LocateSettingsFiles, DefaultFileBesideExecutableBeforeInstalledOne) {
+    TempFolder folder;
+    const SettingsEnvironment environment{"", "/home/ann"};
+    EXPECT_EQ(LocateSettingsFiles(folder.path(), "/usr/share/tilmora", environment).defaultFile,
+              "/usr/share/tilmora/Default.ini");
+    WriteFile(folder.path() / "Default.ini", "[Tilmora]\n");
+    EXPECT_EQ(LocateSettingsFiles(folder.path(), "/usr/share/tilmora", environment).defaultFile,
+              folder.path() / "Default.ini");
+}
+
+} // namespace
+} // namespace tilmora

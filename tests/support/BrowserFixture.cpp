@@ -1,0 +1,145 @@
+#include "BrowserFixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace tilmora {
+
+namespace fs = std::filesystem;
+
+BrowserFixture::BrowserFixture() {
+    std::string pattern = (fs::temp_directory_path() / "tilmora-desktop-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    root_ = pattern;
+    for (const char* folder : {"config", "data/applications", "system-config", "system-data", "bin"}) {
+        fs::create_directories(root_ / folder);
+    }
+}
+
+BrowserFixture::~BrowserFixture() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+std::string BrowserFixture::RecordingBrowser() {
+    return TILMORA_RECORDING_BROWSER;
+}
+
+void BrowserFixture::RegisterBrowser(const std::string& exec, const std::string& desktopId) {
+    WriteFile("data/applications/" + desktopId, "[Desktop Entry]\n"
+                                                "Type=Application\n"
+                                                "Name=Tilmora Test Browser\n"
+                                                "Exec=" +
+                                                    exec +
+                                                    "\n"
+                                                    "MimeType=x-scheme-handler/http;\n");
+    WriteFile("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=" + desktopId + "\n");
+}
+
+void BrowserFixture::WriteFile(const fs::path& relative, const std::string& content, bool executable) const {
+    const fs::path file = root_ / relative;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    if (executable) {
+        fs::permissions(file, fs::perms::owner_exec, fs::perm_options::add);
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> BrowserFixture::Variables() const {
+    const char* path = std::getenv("PATH");
+    return {
+        {"XDG_CONFIG_HOME", ConfigHome().string()},
+        {"XDG_DATA_HOME", DataHome().string()},
+        {"XDG_CONFIG_DIRS", (root_ / "system-config").string()},
+        {"XDG_DATA_DIRS", (root_ / "system-data").string()},
+        {"PATH", (root_ / "bin").string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")},
+        {"TILMORA_BROWSER_RECORD", RecordFile().string()},
+    };
+}
+
+std::vector<std::string> BrowserFixture::Environment() const {
+    const auto variables = Variables();
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        const bool replaced = std::any_of(variables.begin(), variables.end(),
+                                          [&name](const auto& variable) { return variable.first == name; });
+        if (!replaced) {
+            environment.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : variables) {
+        environment.push_back(name + "=" + value);
+    }
+    return environment;
+}
+
+void BrowserFixture::ApplyToThisProcess() const {
+    for (const auto& [name, value] : Variables()) {
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+}
+
+std::vector<std::vector<std::string>> BrowserFixture::RecordedLaunches() const {
+    return ReadRecordedLaunches(RecordFile());
+}
+
+bool BrowserFixture::WaitForLaunches(std::size_t count, std::chrono::milliseconds timeout) const {
+    return WaitForRecordedLaunches(RecordFile(), count, timeout);
+}
+
+void BrowserFixture::ClearLaunches() const {
+    std::error_code ignored;
+    fs::remove(RecordFile(), ignored);
+}
+
+std::vector<std::vector<std::string>> ReadRecordedLaunches(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::vector<std::string>> launches;
+    std::size_t at = 0;
+    // A record still being written has fewer fields than it announces: it is left for the next read.
+    const auto field = [&text, &at](std::string& out) {
+        const std::size_t end = text.find('\0', at);
+        if (end == std::string::npos) {
+            return false;
+        }
+        out = text.substr(at, end - at);
+        at = end + 1;
+        return true;
+    };
+    std::string count;
+    while (field(count)) {
+        std::vector<std::string> arguments(std::stoul(count));
+        for (auto& argument : arguments) {
+            if (!field(argument)) {
+                return launches;
+            }
+        }
+        launches.push_back(std::move(arguments));
+    }
+    return launches;
+}
+
+bool WaitForRecordedLaunches(const fs::path& file, std::size_t count, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (ReadRecordedLaunches(file).size() < count) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+} // namespace tilmora

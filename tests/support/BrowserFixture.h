@@ -1,0 +1,68 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tilmora {
+
+// A desktop of its own in a temporary folder, whose default web browser a test
+// chooses: XDG config and data homes with a mimeapps.list and desktop files,
+// empty system folders so that the machine's own handlers never answer, and a
+// bin folder put first on PATH. Usually the browser is the recording stub
+// (tests/support/recording-browser.cpp), whose launches RecordedLaunches reads.
+//
+// GIO reads the XDG folders once per process, so use the fixture for a child
+// process (Environment() as its environment), or call ApplyToThisProcess()
+// before anything in the process asks GIO for an application.
+//
+// Link `tilmora_browser_fixture`; RecordingBrowser() is the stub's path.
+class BrowserFixture {
+public:
+    BrowserFixture();
+    ~BrowserFixture();
+    BrowserFixture(const BrowserFixture&) = delete;
+    BrowserFixture& operator=(const BrowserFixture&) = delete;
+
+    static std::string RecordingBrowser();
+
+    // Writes a desktop entry with this Exec line and makes it the handler of http addresses.
+    void RegisterBrowser(const std::string& exec,
+                         const std::string& desktopId = "tilmora-test-browser.desktop");
+    // Registers the recording stub as the browser.
+    void RegisterRecordingBrowser() { RegisterBrowser(RecordingBrowser() + " %u"); }
+
+    // Writes a file under Root(), making its folders; `executable` sets the owner's x bit.
+    void WriteFile(const std::filesystem::path& relative, const std::string& content,
+                   bool executable = false) const;
+
+    const std::filesystem::path& Root() const { return root_; }
+    std::filesystem::path ConfigHome() const { return root_ / "config"; }
+    std::filesystem::path DataHome() const { return root_ / "data"; }
+    std::filesystem::path RecordFile() const { return root_ / "launches"; }
+
+    // This process's environment with the fixture's variables set.
+    std::vector<std::string> Environment() const;
+    void ApplyToThisProcess() const;
+
+    // The argument lists of the stub's launches so far, in the order they were recorded.
+    std::vector<std::vector<std::string>> RecordedLaunches() const;
+    // Waits until at least `count` launches are recorded; false when `timeout` passes first.
+    bool WaitForLaunches(std::size_t count,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // Forgets the launches recorded so far.
+    void ClearLaunches() const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> Variables() const;
+
+    std::filesystem::path root_;
+};
+
+// Reads a record file of the recording stub.
+std::vector<std::vector<std::string>> ReadRecordedLaunches(const std::filesystem::path& file);
+bool WaitForRecordedLaunches(const std::filesystem::path& file, std::size_t count,
+                             std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+} // namespace tilmora

@@ -1,0 +1,68 @@
+#include "ModalBox.h"
+
+#include "TestApplication.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tilmora {
+namespace {
+
+struct RealBoxCase {
+    const char* name;
+    ModalBoxButtons buttons;
+    std::function<void(QMessageBox&)> act;
+    int answer;
+};
+
+class RealModalBox : public testing::TestWithParam<RealBoxCase> {
+protected:
+    TestApplicationScope application;
+};
+
+TEST_P(RealModalBox, ShowsTitleTextIconAndAnswers) {
+    const ModalBoxRequest request{"Tilmora", "Some text", QMessageBox::Warning, GetParam().buttons};
+    bool seen = false;
+    WhenModalShown([&](QWidget& shown) {
+        auto& box = dynamic_cast<QMessageBox&>(shown);
+        seen = true;
+        EXPECT_EQ(box.windowTitle(), "Tilmora");
+        EXPECT_EQ(box.text(), "Some text");
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        if (GetParam().buttons == ModalBoxButtons::YesNo) {
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
+        }
+        GetParam().act(box);
+    });
+    EXPECT_EQ(ShowModalBox(nullptr, request), GetParam().answer);
+    EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, RealModalBox,
+    testing::Values(RealBoxCase{"Ok", ModalBoxButtons::Ok,
+                                [](QMessageBox& b) { b.button(QMessageBox::Ok)->click(); }, kAnswerOk},
+                    RealBoxCase{"Yes", ModalBoxButtons::YesNo,
+                                [](QMessageBox& b) { b.button(QMessageBox::Yes)->click(); }, kAnswerYes},
+                    RealBoxCase{"No", ModalBoxButtons::YesNo,
+                                [](QMessageBox& b) { b.button(QMessageBox::No)->click(); }, kAnswerNo},
+                    RealBoxCase{"ClosedIsNo", ModalBoxButtons::YesNo, [](QMessageBox& b) { b.close(); },
+                                kAnswerNo}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(ModalBoxAnswers, AnswersQueuedBoxesInOrderWithoutShowingThem) {
+    ModalBoxAnswers::AnswerNext(kAnswerYes);
+    ModalBoxAnswers::AnswerNext(kAnswerNo);
+    const ModalBoxRequest first{"Tilmora", "first", QMessageBox::NoIcon, ModalBoxButtons::YesNo};
+    const ModalBoxRequest second{"Tilmora", "second", QMessageBox::NoIcon, ModalBoxButtons::YesNo};
+    EXPECT_EQ(ShowModalBox(nullptr, first), kAnswerYes);
+    EXPECT_EQ(ShowModalBox(nullptr, second), kAnswerNo);
+    EXPECT_EQ(ModalBoxAnswers::TakeAnswered(), (std::vector<ModalBoxRequest>{first, second}));
+    EXPECT_TRUE(ModalBoxAnswers::TakeAnswered().empty());
+}
+
+} // namespace
+} // namespace tilmora
