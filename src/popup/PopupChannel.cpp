@@ -60,6 +60,8 @@ QByteArray PopupChannel::State() const {
         {"width", window_.width()},
         {"height", window_.height()},
         {"view", QJsonArray{view.x(), view.y(), view.width(), view.height()}},
+        {"visible", window_.isVisible()},
+        {"minimised", window_.isMinimized()},
         {"startingAddress", QString::fromStdString(window_.StartingAddress())},
         {"loads", loads_},
     };

@@ -167,6 +167,25 @@ TEST_F(PopupProcessTest, EndingTheMainSideEndsThePopupAndItsWebEngine) {
         kWaitMilliseconds));
 }
 
+TEST_F(PopupProcessTest, KilledMainSideTakesThePopupWithIt) {
+    QProcess opener;
+    opener.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    opener.start(QStringLiteral(TILMORA_OPENER_PROBE),
+                 {QStringLiteral(TILMORA_POPUP_PROGRAM), QString::fromStdString(Address("6399"))});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.canReadLine(); }, kWaitMilliseconds));
+    const qint64 helper = opener.readLine().trimmed().split(' ').value(1).toLongLong();
+    ASSERT_GT(helper, 0);
+    const std::vector<qint64> engine = ChildrenOf(helper);
+
+    opener.kill();
+    ASSERT_TRUE(opener.waitForFinished());
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ended(helper); }, kWaitMilliseconds));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(engine.begin(), engine.end(), [](qint64 pid) { return Ended(pid); }); },
+        kWaitMilliseconds));
+}
+
 TEST_F(PopupProcessTest, ProgramThatCannotStartOrEndsAtOnceIsReported) {
     const struct {
         std::string program;
