@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 build=$1
 work=$(mktemp -d)
-source "$here/desktop-session.sh"
+source "$here/../support/desktop-session.sh"
 source "$here/installed-files.sh"
 trap 'end_session; rm -rf "$work"' EXIT
 

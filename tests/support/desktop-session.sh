@@ -3,8 +3,8 @@
 
 session_pids=()
 
-# An X server on a free display, and a window manager so that new windows get the focus.
-start_session() {
+# An X server on a free display, without a window manager.
+start_x_server() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     session_pids+=($!)
     local tries=0
@@ -13,6 +13,11 @@ start_session() {
         sleep 0.1
     done
     export DISPLAY=":$(cat "$work/display")"
+}
+
+# An X server and a window manager, so that new windows get the focus.
+start_session() {
+    start_x_server || return 1
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     session_pids+=($!)
 }
@@ -47,14 +52,19 @@ end_session() {
     session_pids=()
 }
 
+# Makes the desktop entry with this Exec line the default web browser of the scratch home.
+register_browser() {
+    mkdir -p "$XDG_DATA_HOME/applications"
+    printf '[Desktop Entry]\nType=Application\nName=Stub\nExec=%s\nMimeType=x-scheme-handler/http;\n' \
+        "$1" >"$XDG_DATA_HOME/applications/tilmora-stub.desktop"
+    printf '[Default Applications]\nx-scheme-handler/http=tilmora-stub.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+}
+
 # Makes a stub the default web browser of the scratch home; it appends each address it is
 # given to the file named.
 register_stub_browser() {
     local stub="$work/stub-browser"
     printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$1" >"$stub"
     chmod +x "$stub"
-    mkdir -p "$XDG_DATA_HOME/applications"
-    printf '[Desktop Entry]\nType=Application\nName=Stub\nExec=%s %%u\nMimeType=x-scheme-handler/http;\n' \
-        "$stub" >"$XDG_DATA_HOME/applications/tilmora-stub.desktop"
-    printf '[Default Applications]\nx-scheme-handler/http=tilmora-stub.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+    register_browser "$stub %u"
 }
