@@ -26,10 +26,6 @@ SettingsEnvironment ProcessSettingsEnvironment() {
     return {EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME")};
 }
 
-fs::path InstalledDataFolder() {
-    return TILMORA_INSTALLED_DATA_FOLDER;
-}
-
 SettingsFiles LocateSettingsFiles(const fs::path& executableFolder, const fs::path& installedDataFolder,
                                   const SettingsEnvironment& environment) {
     const fs::path besideExecutable = executableFolder / "Default.ini";
