@@ -4,6 +4,7 @@
 #include "PopupProcess.h"
 #include "ProgramIcon.h"
 #include "ProgramStart.h"
+#include "ProgramStyle.h"
 #include "SearchSelection.h"
 #include "SystemBrowserLauncher.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setStyle(new tilmora::ProgramStyle);
     QApplication::setWindowIcon(tilmora::ProgramIcon());
 
     const tilmora::SettingsFiles settingsFiles = tilmora::ProgramSettingsFiles();

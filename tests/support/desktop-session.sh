@@ -20,7 +20,7 @@ start_session() {
     start_x_server || return 1
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     session_pids+=($!)
-    # A window mapped before the manager has taken over the screen may stay unmanaged and unseen.
+    # A window mapped while the manager is still taking over the screen may never be shown.
     local tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
         ((++tries < 100)) || { echo "openbox did not start:"; cat "$work/openbox.log"; return 1; }
