@@ -1,5 +1,7 @@
 #include "SettingsLocations.h"
 
+#include "InstallLayout.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -26,8 +28,8 @@ SettingsEnvironment ProcessSettingsEnvironment() {
     return {EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME")};
 }
 
-fs::path InstalledDataFolder() {
-    return TILMORA_INSTALLED_DATA_FOLDER;
+fs::path InstalledDataFolder(const fs::path& executableFolder) {
+    return (executableFolder / kDataFolderFromProgram).lexically_normal();
 }
 
 SettingsFiles LocateSettingsFiles(const fs::path& executableFolder, const fs::path& installedDataFolder,

@@ -14,26 +14,50 @@ if [[ $(id -u) -ne 0 ]]; then
     [[ -n "${CI:-}" ]] && exit 1
     exit 77
 fi
-deb=$(echo "$out"/tilmora_*.deb)
+deb=$(readlink -f "$out"/tilmora_*.deb)
 [[ -f "$deb" ]] || { echo "no package in $out"; exit 1; }
 
 # One install at a time on this machine, whoever else runs the tests.
 exec 9>/tmp/tilmora-package-test.lock
 flock 9
 
+# Leaves the machine as it found it: a tilmora package of the user's own is not touched, and
+# what apt adds for ours goes again. The marker tells a package left by a killed run of this test.
+marker=/var/tmp/tilmora-package-test.installed
+installed_packages() { dpkg-query -W -f='${db:Status-Status} ${Package}\n' | awk '$1 == "installed" { print $2 }' | sort; }
+if [[ $(dpkg-query -W -f='${db:Status-Status}' tilmora 2>/dev/null) == installed && ! -e "$marker" ]]; then
+    echo "SKIPPED: a tilmora package is installed on this machine; the test would replace it."
+    exit 77
+fi
+
 work=$(mktemp -d)
-apt=(apt-get -y -q -o DPkg::Lock::Timeout=300)
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=300)
+remove_package() {
+    if dpkg-query -W tilmora >/dev/null 2>&1; then
+        "${apt[@]}" purge tilmora >"$work/remove.log" 2>&1 || { cat "$work/remove.log"; return 1; }
+    fi
+    local added
+    added=$(comm -13 "$work/before" <(installed_packages) | grep -vx tilmora || true)
+    if [[ -n "$added" ]]; then
+        # shellcheck disable=SC2086 # one package name a word
+        "${apt[@]}" purge $added >>"$work/remove.log" 2>&1 || { cat "$work/remove.log"; return 1; }
+    fi
+    rm -f "$marker"
+}
 cleanup() {
     end_session
-    if [[ $(dpkg-query -W -f='${db:Status-Status}' tilmora 2>/dev/null) == installed ]]; then
-        DEBIAN_FRONTEND=noninteractive "${apt[@]}" purge tilmora >/dev/null 2>&1 || true
-    fi
+    if [[ -e "$marker" ]]; then remove_package || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-DEBIAN_FRONTEND=noninteractive "${apt[@]}" install "$deb" >"$work/install.log" 2>&1 ||
-    { cat "$work/install.log"; exit 1; }
+if [[ -e "$marker" ]]; then
+    cp "$marker" "$work/before"
+    remove_package
+fi
+installed_packages >"$work/before"
+cp "$work/before" "$marker"
+"${apt[@]}" install "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
 
 use_scratch_home
 start_session
@@ -42,12 +66,16 @@ session_pids+=($!)
 wait_for_window "Tilmora v1.40" >/dev/null || { echo "no main window"; cat "$work/tilmora.log"; exit 1; }
 end_session
 
-DEBIAN_FRONTEND=noninteractive "${apt[@]}" purge tilmora >"$work/remove.log" 2>&1 ||
-    { cat "$work/remove.log"; exit 1; }
+remove_package
 fail=0
 status=$(dpkg-query -W -f='${db:Status-Status}' tilmora 2>/dev/null || true)
 if [[ -n "$status" && "$status" != not-installed ]]; then
     echo "the package is still there: $status"
+    fail=1
+fi
+if ! diff "$work/before" <(installed_packages) >"$work/packages.diff"; then
+    echo "the installed packages differ from before (< gone, > added):"
+    cat "$work/packages.diff"
     fail=1
 fi
 while read -r file; do

@@ -13,8 +13,15 @@ start_session() {
         sleep 0.1
     done
     export DISPLAY=":$(cat "$work/display")"
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    # With the machine's own folders: its configuration lies there.
+    env -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS openbox --sm-disable >"$work/openbox.log" 2>&1 &
     session_pids+=($!)
+    # A window mapped while the window manager is still starting may never be shown.
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        ((++tries < 100)) || { echo "openbox did not start:"; cat "$work/openbox.log"; return 1; }
+        sleep 0.1
+    done
 }
 
 # A home of its own, so the program neither reads nor writes the tester's settings.
@@ -27,8 +34,14 @@ use_scratch_home() {
 }
 
 # Prints the id of the visible window with exactly this title, waiting up to 30 seconds.
+# It asks again and again: a search fails outright when some other window goes meanwhile.
 wait_for_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    local tries=0 found
+    until found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [[ -n "$found" ]]; do
+        ((++tries < 300)) || return 1
+        sleep 0.1
+    done
+    echo "$found"
 }
 
 # Waits up to 30 seconds for a file to hold at least one line.
@@ -47,14 +60,28 @@ end_session() {
     session_pids=()
 }
 
-# Makes a stub the default web browser of the scratch home; it appends each address it is
-# given to the file named.
-register_stub_browser() {
-    local stub="$work/stub-browser"
-    printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$1" >"$stub"
-    chmod +x "$stub"
-    mkdir -p "$XDG_DATA_HOME/applications"
-    printf '[Desktop Entry]\nType=Application\nName=Stub\nExec=%s %%u\nMimeType=x-scheme-handler/http;\n' \
-        "$stub" >"$XDG_DATA_HOME/applications/tilmora-stub.desktop"
-    printf '[Default Applications]\nx-scheme-handler/http=tilmora-stub.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+# Makes the recording stub browser (tests/support/recording-browser.cpp) the only web browser
+# of the scratch home; its launches go to $work/launches, which recorded_launches prints.
+register_recording_browser() {
+    export TILMORA_BROWSER_RECORD="$work/launches"
+    # Empty system folders, so that no browser of this machine answers instead.
+    export XDG_CONFIG_DIRS="$work/system-config" XDG_DATA_DIRS="$work/system-data"
+    mkdir -p "$XDG_CONFIG_DIRS" "$XDG_DATA_DIRS" "$XDG_DATA_HOME/applications"
+    printf '[Desktop Entry]\nType=Application\nName=Recording Browser\nExec=%s %%u\nMimeType=x-scheme-handler/http;\n' \
+        "$1" >"$XDG_DATA_HOME/applications/tilmora-test-browser.desktop"
+    printf '[Default Applications]\nx-scheme-handler/http=tilmora-test-browser.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+}
+
+# The stub's records, one launch a line: its argument count, then each argument in brackets.
+recorded_launches() {
+    [[ -f "$TILMORA_BROWSER_RECORD" ]] || return 0
+    local field count
+    while IFS= read -r -d '' count; do
+        local line="$count"
+        for ((i = 0; i < count; ++i)); do
+            IFS= read -r -d '' field || return 0
+            line+=" [$field]"
+        done
+        echo "$line"
+    done <"$TILMORA_BROWSER_RECORD"
 }
