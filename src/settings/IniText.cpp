@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace tilmora {
 
@@ -74,38 +75,53 @@ std::optional<KeyLine> KeyAt(std::string_view content, const Line& line) {
                    line.begin + (valueStart == std::string_view::npos ? raw.size() : valueStart)};
 }
 
-// What the first section of the name holds for one key.
-struct SectionScan {
-    bool sectionFound = false;
-    std::optional<Line> keyLine;
-    std::size_t keyValueBegin = 0;
+// What walking the first section of a name found.
+struct SectionWalk {
+    bool found = false;
     Line lastLineOfKeys{}; // the header, or the section's last key line
 };
 
-SectionScan ScanSection(std::string_view content, std::string_view section, std::string_view key) {
-    SectionScan scan;
+// Calls `onKey(line, keyLine)` for every key line of the first section named `section`.
+template <typename OnKey>
+SectionWalk WalkSection(std::string_view content, std::string_view section, OnKey onKey) {
+    SectionWalk walk;
     for (std::size_t at = 0; at < content.size();) {
         const Line line = LineAt(content, at);
         at = line.next;
         if (const auto name = SectionName(Trim(content.substr(line.begin, line.end - line.begin)))) {
-            if (scan.sectionFound) {
+            if (walk.found) {
                 break;
             }
-            scan.sectionFound = SameName(*name, section);
-            scan.lastLineOfKeys = line;
+            walk.found = SameName(*name, section);
+            walk.lastLineOfKeys = line;
             continue;
         }
-        if (!scan.sectionFound) {
+        if (!walk.found) {
             continue;
         }
         if (const auto keyLine = KeyAt(content, line)) {
-            scan.lastLineOfKeys = line;
-            if (!scan.keyLine && SameName(keyLine->name, key)) {
-                scan.keyLine = line;
-                scan.keyValueBegin = keyLine->valueBegin;
-            }
+            walk.lastLineOfKeys = line;
+            onKey(line, *keyLine);
         }
     }
+    return walk;
+}
+
+// What the first section of the name holds for one key.
+struct SectionScan {
+    SectionWalk walk;
+    std::optional<Line> keyLine;
+    std::size_t keyValueBegin = 0;
+};
+
+SectionScan ScanSection(std::string_view content, std::string_view section, std::string_view key) {
+    SectionScan scan;
+    scan.walk = WalkSection(content, section, [&](const Line& line, const KeyLine& keyLine) {
+        if (!scan.keyLine && SameName(keyLine.name, key)) {
+            scan.keyLine = line;
+            scan.keyValueBegin = keyLine.valueBegin;
+        }
+    });
     return scan;
 }
 
@@ -125,19 +141,34 @@ std::string StripOneQuotePair(std::string_view value) {
     return std::string(value);
 }
 
-} // namespace
-
-std::string ReadIniValue(std::string_view content, std::string_view section, std::string_view key) {
-    const SectionScan scan = ScanSection(content, section, key);
-    if (!scan.keyLine) {
-        return {};
-    }
-    const std::size_t begin = scan.keyValueBegin;
-    std::string value = StripOneQuotePair(Trim(content.substr(begin, scan.keyLine->end - begin)));
+std::string ValueOf(std::string_view content, const Line& line, const KeyLine& keyLine) {
+    const std::size_t begin = keyLine.valueBegin;
+    std::string value = StripOneQuotePair(Trim(content.substr(begin, line.end - begin)));
     if (value.size() > kMaxIniValueLength) {
         value.resize(kMaxIniValueLength);
     }
     return value;
+}
+
+} // namespace
+
+std::vector<std::string> ReadIniValues(std::string_view content, std::string_view section,
+                                       std::span<const std::string_view> keys) {
+    std::vector<std::string> values(keys.size());
+    std::vector<bool> found(keys.size());
+    WalkSection(content, section, [&](const Line& line, const KeyLine& keyLine) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (!found[i] && SameName(keyLine.name, keys[i])) {
+                found[i] = true;
+                values[i] = ValueOf(content, line, keyLine);
+            }
+        }
+    });
+    return values;
+}
+
+std::string ReadIniValue(std::string_view content, std::string_view section, std::string_view key) {
+    return std::move(ReadIniValues(content, section, {&key, 1}).front());
 }
 
 void WriteIniValue(std::string& content, std::string_view section, std::string_view key,
@@ -147,8 +178,8 @@ void WriteIniValue(std::string& content, std::string_view section, std::string_v
     const std::string keyText = std::string(key) + "=" + std::string(value);
     if (scan.keyLine) {
         content.replace(scan.keyValueBegin, scan.keyLine->end - scan.keyValueBegin, value);
-    } else if (scan.sectionFound) {
-        const Line& after = scan.lastLineOfKeys;
+    } else if (scan.walk.found) {
+        const Line& after = scan.walk.lastLineOfKeys;
         const bool endsFile = after.end == content.size();
         content.insert(after.next, endsFile ? newline + keyText : keyText + newline);
     } else {

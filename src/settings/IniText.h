@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tilmora {
 
@@ -14,6 +16,10 @@ inline constexpr std::size_t kMaxIniValueLength = 254;
 // quotes around the value is dropped. Only the first section and key of a name count.
 // Missing section or key: the empty text.
 std::string ReadIniValue(std::string_view content, std::string_view section, std::string_view key);
+
+// The values of several keys, each as ReadIniValue gives it, from one pass over the text.
+std::vector<std::string> ReadIniValues(std::string_view content, std::string_view section,
+                                       std::span<const std::string_view> keys);
 
 // Stores `value` under `key`, touching no other line: an existing key keeps its line
 // and its spelling, a new key goes after the last key of its section, a new section

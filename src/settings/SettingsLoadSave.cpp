@@ -4,8 +4,11 @@
 #include "SettingsKeyTable.h"
 #include "SettingsStorage.h"
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tilmora {
 
@@ -15,12 +18,23 @@ namespace {
 constexpr std::string_view kTrue = "True";
 constexpr std::string_view kFalse = "False";
 
-// One reading of the file, then the rows in table order, so the rules run as values arrive.
+std::array<std::string_view, kSettingsKeyCount> LoaderKeys() {
+    std::array<std::string_view, kSettingsKeyCount> keys;
+    for (std::size_t row = 0; row < kSettingsKeyCount; ++row) {
+        keys[row] = SettingsKeyTable()[row].loaderKey;
+    }
+    return keys;
+}
+
+// One reading and one parse of the file, then the rows in table order, so the rules run
+// as values arrive.
 void ApplyRows(SearchSelection& selection, const std::filesystem::path& file, std::size_t rowCount) {
-    const std::string content = ReadSettingsFile(file).value_or("");
+    static const std::array<std::string_view, kSettingsKeyCount> kLoaderKeys = LoaderKeys();
+    const std::vector<std::string> values = ReadIniValues(
+        ReadSettingsFile(file).value_or(""), kSettingsSection, std::span(kLoaderKeys).first(rowCount));
     for (std::size_t row = 0; row < rowCount; ++row) {
         const SettingsKey& setting = SettingsKeyTable()[row];
-        const bool on = ReadIniValue(content, kSettingsSection, setting.loaderKey) == kTrue;
+        const bool on = values[row] == kTrue;
         if (setting.box.empty()) {
             selection.showSaveConfirm = on;
         } else {

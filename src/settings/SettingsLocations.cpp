@@ -1,7 +1,5 @@
 #include "SettingsLocations.h"
 
-#include "InstallLayout.h"
-
 #include <cstdlib>
 #include <system_error>
 
@@ -26,10 +24,6 @@ fs::path ConfigFolder(const SettingsEnvironment& environment) {
 
 SettingsEnvironment ProcessSettingsEnvironment() {
     return {EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME")};
-}
-
-fs::path InstalledDataFolder(const fs::path& executableFolder) {
-    return (executableFolder / kDataFolderFromProgram).lexically_normal();
 }
 
 SettingsFiles LocateSettingsFiles(const fs::path& executableFolder, const fs::path& installedDataFolder,

@@ -15,10 +15,6 @@ struct SettingsEnvironment {
 
 SettingsEnvironment ProcessSettingsEnvironment();
 
-// Where an installed Tilmora keeps its read-only data, <prefix>/share/tilmora, found from the
-// folder of the program, <prefix>/bin, so that any prefix works.
-std::filesystem::path InstalledDataFolder(const std::filesystem::path& executableFolder);
-
 // The user file is <config>/Tilmora/Settings.ini, <config> being $XDG_CONFIG_HOME when it
 // is an absolute path, else ~/.config. Default.ini is taken from next to the executable
 // (a build tree) when it is there, else from the installed data folder.

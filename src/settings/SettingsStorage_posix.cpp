@@ -132,16 +132,6 @@ int WriteAll(int fd, const std::string& content) {
     return 0;
 }
 
-// Without this the rename may not survive a power cut; a folder that cannot be synced
-// (some file systems refuse) still holds the new file, so the result is not checked.
-void SyncFolderOf(const fs::path& file) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0) {
-        ::fsync(fd.get());
-    }
-}
-
 // The temporary name can be fixed because only the lock holder uses it; a writer that
 // was killed leaves at most that one file, which the next save replaces.
 int WriteTemporary(const fs::path& temporary, const std::string& content, const FileRead& old) {
@@ -172,10 +162,10 @@ int ReplaceFile(const fs::path& target, const std::string& content, const FileRe
     }
     if (error != 0) {
         ::unlink(temporary.c_str());
-        return error;
     }
-    SyncFolderOf(target);
-    return 0;
+    // The folder is not synced after the rename: a crash then leaves the old file or the
+    // new one, both whole, and a save costs one flush rather than two.
+    return error;
 }
 
 int LockExclusively(int fd) {

@@ -5,7 +5,7 @@
 # Usage: deb-install-test.sh OUT   (APP_ID in the environment)
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
-source "$here/desktop-session.sh"
+source "$here/../support/desktop-session.sh"
 source "$here/installed-files.sh"
 out=$1
 

@@ -9,7 +9,7 @@ here=$(dirname "$(readlink -f "$0")")
 build=$1
 recording_browser=$2
 work=$(mktemp -d)
-source "$here/desktop-session.sh"
+source "$here/../support/desktop-session.sh"
 source "$here/installed-files.sh"
 trap 'end_session; rm -rf "$work"' EXIT
 
@@ -26,7 +26,8 @@ defaults="$prefix/share/tilmora/Default.ini"
 printf '[Tilmora]\nBrickset=True\nLugnet Popup=False\n' >"$defaults"
 
 use_scratch_home
-register_recording_browser "$recording_browser"
+register_browser "$recording_browser %u"
+export TILMORA_BROWSER_RECORD="$work/launches"
 start_session
 # The quick search's page must not reach out to the real site: a proxy that refuses everything.
 export QTWEBENGINE_CHROMIUM_FLAGS="--proxy-server=127.0.0.1:9 --disable-gpu --disable-background-networking"
@@ -45,8 +46,9 @@ xdotool key --clearmodifiers ctrl+d
 xdotool type --delay 20 "6020 castle"
 xdotool key Return
 wait_for_line "$TILMORA_BROWSER_RECORD" || failed "the stub browser was not started"
-launches=$(recorded_launches)
-[[ "$launches" == "1 [http://"*"/search.aspx?Query=6020 castle]" ]] || failed "unexpected launches: $launches"
+# The stub's record: the argument count, then each argument, each ended by a NUL.
+launches=$(tr '\0' '|' <"$TILMORA_BROWSER_RECORD")
+[[ "$launches" == "1|http://"*"/search.aspx?Query=6020 castle|" ]] || failed "unexpected launches: $launches"
 
 # Now only the quick search: its window comes from the helper under the prefix.
 printf '[Tilmora]\nBrickset=False\nLugnet Popup=True\n' >"$defaults"
@@ -54,7 +56,7 @@ xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers ctrl+d
 xdotool key Return
 wait_for_window "Tilmora - Lugnet Set Popup" >/dev/null || failed "no quick-search window"
-[[ "$(recorded_launches)" == "$launches" ]] || failed "the quick search started a browser: $(recorded_launches)"
+[[ "$(tr '\0' '|' <"$TILMORA_BROWSER_RECORD")" == "$launches" ]] || failed "the quick search started a browser"
 
 # File > Exit ends the program and its helper; with no settings saved yet it asks nothing.
 xdotool windowactivate --sync "$window"

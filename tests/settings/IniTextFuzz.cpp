@@ -7,6 +7,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string otherBefore = tilmora::ReadIniValue(content, section, otherKey);
     if (otherBefore.size() > tilmora::kMaxIniValueLength) {
+        std::abort();
+    }
+    const std::string_view keys[] = {key, otherKey};
+    const std::vector<std::string> both = tilmora::ReadIniValues(content, section, keys);
+    if (both[0] != tilmora::ReadIniValue(content, section, key) || both[1] != otherBefore) {
         std::abort();
     }
     tilmora::WriteIniValue(content, section, key, value);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tilmora {
 namespace {
@@ -55,6 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EmptyText", "", "Tilmora", "Lego", ""},
         ReadCase{"BytesKept", "[Tilmora]\n\xE9t\xE9=\xFF\x80\n", "Tilmora", "\xE9t\xE9", "\xFF\x80"}),
     [](const auto& param) { return param.param.name; });
+
+TEST(IniReadMany, GivesEveryKeyWhatItsOwnReadGives) {
+    const std::string content = "[Tilmora]\nA=1\nb= '2' \na=3\n[Other]\nC=x\n[tilmora]\nC=4\n";
+    const std::vector<std::string_view> keys = {"a", "B", "A", "c", "Missing"};
+    EXPECT_EQ(ReadIniValues(content, "TILMORA", keys), (std::vector<std::string>{"1", "2", "1", "", ""}));
+}
 
 struct WriteCase {
     const char* name;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -109,13 +110,23 @@ TEST(BadUserFile, UnreadableFileLoadsAsEmpty) {
     EXPECT_EQ(result, "0 quiet");
 }
 
+// Where the failing save runs: in the test, or in a child without root's rights.
+enum class Saver { Here, Unprivileged, WritesCutShort };
+
 // What a failed save showed, and whether the file kept its bytes.
 struct SaveFailureCase {
     const char* name;
     std::function<void(SettingsFiles&)> make; // may move the user file elsewhere
-    bool unprivileged;
+    Saver saver;
     std::string reason;
 };
+
+// Stands in for a full disk: writes past a few bytes fail.
+void CutWritesShort() {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{16, 16};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 class FailedSave : public testing::TestWithParam<SaveFailureCase> {};
 
@@ -136,41 +147,50 @@ TEST_P(FailedSave, WarnsOnceWithFileAndReasonAndKeepsTheFile) {
         }
         return shown;
     };
-    const std::string shown = c.unprivileged ? RunUnprivileged(save) : save();
+    const std::string shown = c.saver == Saver::Here ? save() : RunUnprivileged([&] {
+        if (c.saver == Saver::WritesCutShort) {
+            CutWritesShort();
+        }
+        return save();
+    });
     EXPECT_EQ(shown,
               "The settings could not be saved to " + files.userFile.string() + ": " + c.reason + ".|");
     EXPECT_EQ(FileContent(files.userFile), before);
     EXPECT_FALSE(fs::exists(files.userFile.string() + ".tmp"));
 }
 
-void MakeReadOnlyFolder(SettingsFiles& files) {
+void MakeUnprivilegedFile(SettingsFiles& files) {
     WriteFile(files.userFile, "[Tilmora]\nPeeron=False\n");
     GiveToUnprivileged(files.userFile.parent_path());
     GiveToUnprivileged(files.userFile);
+}
+
+void MakeReadOnlyFolder(SettingsFiles& files) {
+    MakeUnprivilegedFile(files);
     ::chmod(files.userFile.parent_path().c_str(), 0555);
 }
 
 void MakeReadOnlyFile(SettingsFiles& files) {
-    WriteFile(files.userFile, "[Tilmora]\nPeeron=False\n");
-    GiveToUnprivileged(files.userFile.parent_path());
-    GiveToUnprivileged(files.userFile);
+    MakeUnprivilegedFile(files);
     ::chmod(files.userFile.c_str(), 0444);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSave,
-    testing::Values(SaveFailureCase{"ReadOnlyFolder", MakeReadOnlyFolder, true, "Permission denied"},
-                    SaveFailureCase{"ReadOnlyFile", MakeReadOnlyFile, true, "Permission denied"},
-                    SaveFailureCase{"Directory", [](SettingsFiles& f) { fs::create_directory(f.userFile); },
-                                    false, "Is a directory"},
-                    SaveFailureCase{"TooLarge", [](SettingsFiles& f) { MakeHugeFile(f.userFile); }, false,
-                                    "File too large"},
-                    SaveFailureCase{"FolderIsAFile",
-                                    [](SettingsFiles& f) {
-                                        WriteFile(f.userFile.parent_path() / "Tilmora", "x");
-                                        f.userFile = f.userFile.parent_path() / "Tilmora" / "Settings.ini";
-                                    },
-                                    false, "Not a directory"}),
+    testing::Values(
+        SaveFailureCase{"ReadOnlyFolder", MakeReadOnlyFolder, Saver::Unprivileged, "Permission denied"},
+        SaveFailureCase{"ReadOnlyFile", MakeReadOnlyFile, Saver::Unprivileged, "Permission denied"},
+        SaveFailureCase{"WriteFails", MakeUnprivilegedFile, Saver::WritesCutShort, "File too large"},
+        SaveFailureCase{"Directory", [](SettingsFiles& f) { fs::create_directory(f.userFile); }, Saver::Here,
+                        "Is a directory"},
+        SaveFailureCase{"TooLarge", [](SettingsFiles& f) { MakeHugeFile(f.userFile); }, Saver::Here,
+                        "File too large"},
+        SaveFailureCase{"FolderIsAFile",
+                        [](SettingsFiles& f) {
+                            WriteFile(f.userFile.parent_path() / "Tilmora", "x");
+                            f.userFile = f.userFile.parent_path() / "Tilmora" / "Settings.ini";
+                        },
+                        Saver::Here, "Not a directory"}),
     [](const auto& param) { return param.param.name; });
 
 TEST(SaveCurrentSettings, KeepsPermissionsAndWritesThroughLinks) {

@@ -34,11 +34,5 @@ TEST(LocateSettingsFiles, DefaultFileBesideExecutableBeforeInstalledOne) {
               folder.path() / "Default.ini");
 }
 
-TEST(InstalledDataFolder, ShareFolderBesideTheProgramsFolder) {
-    for (const fs::path prefix : {"/usr", "/tmp/scratch prefix", "/opt/tilmora"}) {
-        EXPECT_EQ(InstalledDataFolder(prefix / "bin"), prefix / "share" / "tilmora");
-    }
-}
-
 } // namespace
 } // namespace tilmora

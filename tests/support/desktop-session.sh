@@ -3,8 +3,8 @@
 
 session_pids=()
 
-# An X server on a free display, and a window manager so that new windows get the focus.
-start_session() {
+# An X server on a free display, without a window manager.
+start_x_server() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     session_pids+=($!)
     local tries=0
@@ -13,11 +13,15 @@ start_session() {
         sleep 0.1
     done
     export DISPLAY=":$(cat "$work/display")"
-    # With the machine's own folders: its configuration lies there.
-    env -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS openbox --sm-disable >"$work/openbox.log" 2>&1 &
+}
+
+# An X server and a window manager, so that new windows get the focus.
+start_session() {
+    start_x_server || return 1
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
     session_pids+=($!)
     # A window mapped while the window manager is still starting may never be shown.
-    tries=0
+    local tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         ((++tries < 100)) || { echo "openbox did not start:"; cat "$work/openbox.log"; return 1; }
         sleep 0.1
@@ -60,28 +64,10 @@ end_session() {
     session_pids=()
 }
 
-# Makes the recording stub browser (tests/support/recording-browser.cpp) the only web browser
-# of the scratch home; its launches go to $work/launches, which recorded_launches prints.
-register_recording_browser() {
-    export TILMORA_BROWSER_RECORD="$work/launches"
-    # Empty system folders, so that no browser of this machine answers instead.
-    export XDG_CONFIG_DIRS="$work/system-config" XDG_DATA_DIRS="$work/system-data"
-    mkdir -p "$XDG_CONFIG_DIRS" "$XDG_DATA_DIRS" "$XDG_DATA_HOME/applications"
-    printf '[Desktop Entry]\nType=Application\nName=Recording Browser\nExec=%s %%u\nMimeType=x-scheme-handler/http;\n' \
-        "$1" >"$XDG_DATA_HOME/applications/tilmora-test-browser.desktop"
-    printf '[Default Applications]\nx-scheme-handler/http=tilmora-test-browser.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
-}
-
-# The stub's records, one launch a line: its argument count, then each argument in brackets.
-recorded_launches() {
-    [[ -f "$TILMORA_BROWSER_RECORD" ]] || return 0
-    local field count
-    while IFS= read -r -d '' count; do
-        local line="$count"
-        for ((i = 0; i < count; ++i)); do
-            IFS= read -r -d '' field || return 0
-            line+=" [$field]"
-        done
-        echo "$line"
-    done <"$TILMORA_BROWSER_RECORD"
+# Makes the desktop entry with this Exec line the default web browser of the scratch home.
+register_browser() {
+    mkdir -p "$XDG_DATA_HOME/applications"
+    printf '[Desktop Entry]\nType=Application\nName=Stub\nExec=%s\nMimeType=x-scheme-handler/http;\n' \
+        "$1" >"$XDG_DATA_HOME/applications/tilmora-stub.desktop"
+    printf '[Default Applications]\nx-scheme-handler/http=tilmora-stub.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
 }

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# A search over all fifteen sites to a recording browser against fifteen bare
+# spawns of it, each until every address is recorded (bench/search).
+set -euo pipefail
+"$TILMORA_BENCH_BIN/tilmora-bench-launch"

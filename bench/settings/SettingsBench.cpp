@@ -1,0 +1,182 @@
+// Times a save and a load of the nineteen settings against the least any program must do
+// for the same file: one atomic replace, and one read and parse. Prints the two medians'
+// ratios as goal lines.
+#include "SettingsLoadSave.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tilmora::SearchSelection;
+using tilmora::SettingsFiles;
+
+class SilentUi : public tilmora::SettingsUi {
+public:
+    int AskSaveOnExit() override { return tilmora::kAnswerNo; }
+    void ShowSaveFailure(const std::string& text) override {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        std::exit(1);
+    }
+};
+
+fs::path& Folder() {
+    static fs::path folder;
+    return folder;
+}
+
+SettingsFiles Files() {
+    return {Folder() / "Settings.ini", Folder() / "Default.ini"};
+}
+
+SearchSelection SavedSelection() {
+    SearchSelection selection;
+    for (const char* box : {"chkbricklink", "chkbricklinkcat", "chkbrickset", "chkpeeron", "chkmin"}) {
+        tilmora::SetBoxValue(selection, box, 1);
+    }
+    selection.showSaveConfirm = true;
+    return selection;
+}
+
+std::string ReadWhole(const fs::path& file) {
+    std::string content;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    char buffer[4096];
+    for (ssize_t got; fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return content;
+}
+
+bool Check(bool ok, const char* what) {
+    if (!ok) {
+        std::perror(what);
+        std::exit(1);
+    }
+    return ok;
+}
+
+// Write, flush, rename: the cheapest replacement of a file that a crash cannot tear.
+void ReplaceAtomically(const fs::path& file, const std::string& content) {
+    const fs::path temporary = fs::path(file).concat(".tmp");
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    Check(fd >= 0, "open");
+    Check(::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()), "write");
+    Check(::fsync(fd) == 0, "fsync");
+    Check(::close(fd) == 0, "close");
+    Check(::rename(temporary.c_str(), file.c_str()) == 0, "rename");
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// One pass over the lines into name and value pairs, as any INI reader must make.
+std::vector<std::pair<std::string_view, std::string_view>> Parse(std::string_view content) {
+    std::vector<std::pair<std::string_view, std::string_view>> pairs;
+    for (std::size_t at = 0; at < content.size();) {
+        const auto newline = std::min(content.find('\n', at), content.size());
+        const std::string_view line = content.substr(at, newline - at);
+        at = newline + 1;
+        if (const auto equals = line.find('='); equals != std::string_view::npos) {
+            pairs.emplace_back(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
+        }
+    }
+    return pairs;
+}
+
+void SaveCurrentSettings(benchmark::State& state) {
+    const SearchSelection selection = SavedSelection();
+    const SettingsFiles files = Files();
+    SilentUi ui;
+    for (auto _ : state) {
+        tilmora::SaveCurrentSettings(selection, files, ui);
+    }
+}
+
+void AtomicReplace(benchmark::State& state) {
+    const std::string content = ReadWhole(Files().userFile);
+    const fs::path file = Folder() / "Replaced.ini";
+    for (auto _ : state) {
+        ReplaceAtomically(file, content);
+    }
+}
+
+void LoadCustomSettings(benchmark::State& state) {
+    SearchSelection selection;
+    const SettingsFiles files = Files();
+    for (auto _ : state) {
+        tilmora::LoadCustomSettings(selection, files);
+        benchmark::DoNotOptimize(selection);
+    }
+}
+
+void ReadAndParse(benchmark::State& state) {
+    const fs::path file = Files().userFile;
+    for (auto _ : state) {
+        const std::string content = ReadWhole(file);
+        auto pairs = Parse(content);
+        benchmark::DoNotOptimize(pairs);
+    }
+}
+
+// Keeps the median of every benchmark and prints nothing itself.
+class MedianReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median") {
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> medians;
+};
+
+void PrintGoal(const char* name, double ratio, const char* goal) {
+    std::printf("%s %.2f (goal <= %s)\n", name, ratio, goal);
+}
+
+} // namespace
+
+BENCHMARK(SaveCurrentSettings);
+BENCHMARK(AtomicReplace);
+BENCHMARK(LoadCustomSettings);
+BENCHMARK(ReadAndParse);
+
+// settings_bench FOLDER [benchmark flags]: FOLDER is where the files are written.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: settings_bench FOLDER [--benchmark_...]\n");
+        return 2;
+    }
+    Folder() = argv[1];
+    SilentUi ui;
+    tilmora::SaveCurrentSettings(SavedSelection(), Files(), ui);
+
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintGoal("settings.save_vs_replace",
+              reporter.medians["SaveCurrentSettings"] / reporter.medians["AtomicReplace"], "1.5");
+    PrintGoal("settings.load_vs_parse",
+              reporter.medians["LoadCustomSettings"] / reporter.medians["ReadAndParse"], "2");
+    return 0;
+}

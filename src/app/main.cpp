@@ -1,0 +1,32 @@
+#include "HostTable.h"
+#include "MainWindow.h"
+#include "NoPopupOpener.h"
+#include "ProgramIcon.h"
+#include "ProgramStart.h"
+#include "SearchSelection.h"
+#include "SystemBrowserLauncher.h"
+
+#include <QApplication>
+#include <QSessionManager>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(tilmora::ProgramIcon());
+
+    const tilmora::SettingsFiles settingsFiles = tilmora::ProgramSettingsFiles();
+    const tilmora::HostTable hosts = tilmora::HostTable::BuiltIn();
+    tilmora::SearchSelection selection;
+    tilmora::SystemBrowserLauncher launcher;
+    tilmora::MainWindow* shownWindow = nullptr;
+    tilmora::NoPopupOpener popupOpener(
+        [&shownWindow](const std::string& text) { shownWindow->ShowMessage(text); });
+
+    tilmora::MainWindow window({selection, settingsFiles, launcher, hosts, popupOpener});
+    shownWindow = &window;
+    // The session ending closes the program like File > Exit; the question needs
+    // the session manager's leave to talk to the user.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager& manager) { window.EndProgram(manager.allowsInteraction()); });
+    window.show();
+    return QApplication::exec();
+}

@@ -1,9 +1,0 @@
-#include "ProgramIcon.h"
-
-namespace tilmora {
-
-QIcon ProgramIcon() {
-    return QIcon();
-}
-
-} // namespace tilmora

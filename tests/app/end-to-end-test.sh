@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Runs the built program on a private X server with a window manager and drives it with
+# real key and mouse events: a query with a space and an ampersand, two sites ticked with
+# the mouse, Enter, Yes in the alert dialog. The recording browser must get both addresses
+# byte for byte in catalogue order. Then the window is closed: with "Show Save Confirm" set
+# the program asks once, Yes saves every setting, and the program ends.
+# Usage: end-to-end-test.sh TILMORA RECORDING_BROWSER
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+program=$1
+recorder=$2
+work=$(mktemp -d)
+source "$here/../support/desktop-session.sh"
+trap 'end_session; rm -rf "$work"' EXIT
+
+fail() {
+    echo "$1"
+    cat "$work/tilmora.log"
+    exit 1
+}
+
+# Clicks at a point given in twips from the top-left corner of a window's client area
+# ($3, $4), below a bar of $2 pixels. The layout scales all twips by one factor, so the
+# window's width in pixels against its width in twips ($5) gives the factor.
+click_twips() {
+    local window=$1 bar=$2 x=$3 y=$4 twipsWide=$5 width
+    width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+    read -r x y < <(awk -v w="$width" -v t="$twipsWide" -v b="$bar" -v x="$x" -v y="$y" \
+        'BEGIN { f = w / t; printf "%d %d\n", x * f, b + y * f }')
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+# The menu bar's height: what the window has above its 3045 twips high client area.
+menu_bar_height() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { printf "%d\n", h - 3045 * w / 4245 }'
+}
+
+# Waits up to 20 seconds for a file to reach this size in bytes.
+wait_for_size() {
+    local tries=0
+    until [[ -f "$1" && $(stat -c %s "$1") -ge $2 ]]; do
+        ((++tries < 200)) || return 1
+        sleep 0.1
+    done
+}
+
+keys() {
+    printf '%s=%s\n' AuctionBrick "$1" BIPortal False BrickLink False "BrickLink Catalog" False \
+        Brickset False Brickshelf False Ebay False "Ebay Australia" False "Ebay Germany" False \
+        "Ebay France" False Lego False Lugnet False "Lugnet News" False MISBI False Peeron "$1" \
+        "Lugnet Popup" False "Don't Show Alert" False "Minimize While Searching" False \
+        "Show Save Confirm" True
+}
+
+use_scratch_home
+register_browser "$recorder %u"
+export TILMORA_BROWSER_RECORD="$work/launches"
+settings="$XDG_CONFIG_HOME/Tilmora/Settings.ini"
+mkdir -p "$(dirname "$settings")"
+{ echo "[Tilmora]"; keys False; } >"$settings"
+start_session
+
+"$program" >"$work/tilmora.log" 2>&1 &
+pid=$!
+session_pids+=("$pid")
+window=$(wait_for_window "Tilmora v1.40") || fail "no main window"
+xdotool windowactivate --sync "$window"
+bar=$(menu_bar_height "$window")
+
+# The focus starts in the search box; Enter then comes from a check box, which searches too.
+xdotool type --delay 20 "10179 x&wing"
+click_twips "$window" "$bar" 3030 1560 4245 # chkpeeron, row 15
+click_twips "$window" "$bar" 270 600 4245   # chkauctionbrick, row 1
+xdotool key Return
+
+alert=$(wait_for_window "Tilmora - Alert!") || fail "no alert dialog"
+click_twips "$alert" 0 967 1147 3015 # cmdyes
+
+query="10179 x&wing"
+printf '1\0%s\0' \
+    "http://www.auctionbrick.com/cgi-bin/auction/auction.pl?searchstring=$query&searchtype=keyword&action=search" \
+    "http://www.peeron.com/cgi-bin/invcgis/psearch?query=$query" >"$work/expected"
+wait_for_size "$work/launches" "$(stat -c %s "$work/expected")" || fail "the browser was not started twice"
+cmp "$work/expected" "$work/launches" || fail "unexpected launches: $(tr '\0' ' ' <"$work/launches")"
+
+# The window manager's close keystroke sends the close request; Yes (the default) saves.
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+question=$(wait_for_window "Tilmora") || fail "no save question"
+xdotool windowactivate --sync "$question" key Return
+timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end"
+wait "$pid" || fail "the program failed"
+
+diff <(echo "[Tilmora]"; keys True) "$settings" || fail "unexpected settings file"
+echo "two addresses launched, settings saved once, program ended"

@@ -1,0 +1,469 @@
+#include "MainWindow.h"
+
+#include "ClippedCaptions.h"
+#include "HelpBoxes.h"
+#include "ModalBox.h"
+#include "TestApplication.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tilmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RecordingLauncher : public UrlLauncher {
+public:
+    void LaunchUrl(const std::string& address, LauncherUi& /*ui*/) override { addresses.push_back(address); }
+    std::vector<std::string> addresses;
+};
+
+class RecordingPopup : public PopupOpener {
+public:
+    void OpenQuickSearchPopup(const std::string& address) override { addresses.push_back(address); }
+    std::vector<std::string> addresses;
+};
+
+template <typename Control> Control& Find(const QWidget& window, const QString& name) {
+    auto* control = window.findChild<Control*>(name);
+    if (control == nullptr) {
+        throw std::runtime_error("no control " + name.toStdString());
+    }
+    return *control;
+}
+
+QWidget* TopLevel(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name) && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+class MainWindowTest : public testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        WriteFile(files.defaultFile, "[Tilmora]\nBrickset=True\nPeeron=True\n");
+    }
+    void TearDown() override { ModalBoxAnswers::Reset(); }
+
+    static void WriteFile(const std::filesystem::path& path, const char* text) {
+        QFile file(QString::fromStdString(path.string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    // Creates and shows the window as the program does, with the focus in the search box.
+    MainWindow& Start() {
+        window = std::make_unique<MainWindow>(MainWindowParts{selection, files, launcher, hosts, popup});
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    QLineEdit& SearchBox() const { return Find<QLineEdit>(*window, "txtsearch"); }
+    QCheckBox& Box(const char* name) const { return Find<QCheckBox>(*window, name); }
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+
+    // Runs `act` inside the program's event loop and tells whether it ended the loop.
+    static bool EndsTheProgram(const std::function<void()>& act) {
+        constexpr int kNotEnded = 1;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kNotEnded); });
+        QTimer::singleShot(0, [&] {
+            act();
+            guard.start(0);
+        });
+        return QApplication::exec() != kNotEnded;
+    }
+
+    void Type(const QString& text) const {
+        SearchBox().setFocus();
+        QTest::keyClicks(&SearchBox(), text);
+    }
+
+    TestApplicationScope application;
+    QTemporaryDir folder;
+    SettingsFiles files{folder.filePath("Settings.ini").toStdString(),
+                        folder.filePath("Default.ini").toStdString()};
+    SearchSelection selection;
+    RecordingLauncher launcher;
+    HostTable hosts = HostTable::BuiltIn();
+    RecordingPopup popup;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, ShowsItsControlsWithTheirCaptionsAndNoneClipped) {
+    Start();
+    EXPECT_EQ(window->objectName(), "frmTilmora");
+    EXPECT_EQ(window->windowTitle(), "Tilmora v1.40");
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(Find<QGroupBox>(*window, "Frame1").title(), "Search Site(s)");
+    EXPECT_EQ(Find<QLabel>(*window, "Label1").text(), "Enter search query here:");
+    EXPECT_EQ(SearchBox().text(), "");
+    EXPECT_EQ(Find<QPushButton>(*window, "cmdView").text(), "&Search");
+    EXPECT_EQ(Box("chkmin").text(), "&Minimize while searching");
+    for (const SearchSite& site : SiteCatalogue()) {
+        const QString name = QString::fromUtf8(site.boxName.data(), site.boxName.size());
+        EXPECT_EQ(Find<QCheckBox>(Find<QGroupBox>(*window, "Frame1"), name).text(),
+                  QString::fromUtf8(site.caption.data(), site.caption.size()));
+    }
+    EXPECT_EQ(Box("chkauctionbrick").text(), "AuctionBrick");
+    EXPECT_EQ(Box("chkpic").text(), "Lugnet Popup (QuickSearch)");
+    EXPECT_TRUE(ClippedCaptions(*window).isEmpty()) << ClippedCaptions(*window).join(", ").toStdString();
+}
+
+TEST_F(MainWindowTest, IsFixedSizeWithMinimiseAndCloseButNoMaximise) {
+    Start();
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirNamesCaptionsAndShortcuts) {
+    Start();
+    QStringList shown;
+    for (QAction* menu : window->menuBar()->actions()) {
+        shown << menu->menu()->objectName() + "|" + menu->text();
+        for (QAction* item : menu->menu()->actions()) {
+            shown << item->objectName() + "|" + (item->isSeparator() ? "-" : item->text()) + "|" +
+                         item->shortcut().toString(QKeySequence::PortableText);
+        }
+    }
+    EXPECT_EQ(shown, QStringList({
+                         "File|&File",
+                         "LoadDefault|Load &Default Settings|Ctrl+D",
+                         "LoadCustom|Load &Custom Settings|Ctrl+C",
+                         "mnuHelpSep1|-|",
+                         "SaveSettings|&Save Current Settings|Ctrl+S",
+                         "mnuHelpSep2|-|",
+                         "Exit|E&xit|Ctrl+X",
+                         "Edit|&Edit",
+                         "Checkall|Ch&eck all Search Sites|Ctrl+E",
+                         "Uncheckall|&Uncheck all Search Sites|Ctrl+U",
+                         "Help|&Help",
+                         "Howto|&Howto...|Ctrl+H",
+                         "mnuHelpSep3|-|",
+                         "About|&About...|Ctrl+A",
+                     }));
+}
+
+TEST_F(MainWindowTest, TabGoesThroughSearchButtonSitesPopupOptionAndBack) {
+    Start();
+    EXPECT_EQ(Focused(), &SearchBox());
+    QStringList order{Focused()->objectName()};
+    for (std::size_t step = 0; step < kSiteRowCount + 3; ++step) {
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        order << Focused()->objectName();
+    }
+    QStringList expected{"txtsearch", "cmdView"};
+    for (const SearchSite& site : SiteCatalogue()) {
+        expected << QString::fromUtf8(site.boxName.data(), site.boxName.size());
+    }
+    expected << "chkmin"
+             << "txtsearch";
+    EXPECT_EQ(order, expected);
+
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    EXPECT_EQ(Focused(), &Box("chkmin"));
+}
+
+TEST_F(MainWindowTest, SearchBoxSelectsItsWholeTextWhenFocusedByTabByTheSearchOrByAClick) {
+    Start();
+    Type("10179");
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"Tab",
+         [&] {
+             QTest::keyClick(&Box("chkmin"), Qt::Key_Tab);
+         }},
+        {"FocusSearchBox",
+         [&] {
+             window->FocusSearchBox();
+         }},
+        {"click",
+         [&] {
+             QTest::mouseClick(&SearchBox(), Qt::LeftButton, {}, QPoint(3, 3));
+         }},
+    };
+    for (const auto& [way, focus] : ways) {
+        Box("chkmin").setFocus();
+        SearchBox().deselect();
+        focus();
+        EXPECT_EQ(Focused(), &SearchBox()) << way;
+        EXPECT_EQ(SearchBox().selectedText(), "10179") << way;
+    }
+    QTest::keyClicks(&SearchBox(), "4");
+    EXPECT_EQ(SearchBox().text(), "4");
+}
+
+struct ShortcutCase {
+    const char* name;
+    Qt::Key key;
+    std::function<void(MainWindowTest&)> expect;
+};
+
+class SearchBoxShortcuts : public MainWindowTest, public testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(SearchBoxShortcuts, RunTheMenuCommandAndLeaveTheTextAndClipboardAlone) {
+    Start();
+    Type("10179 ab");
+    SearchBox().setSelection(0, 5);
+    QApplication::clipboard()->setText("before");
+    WriteFile(files.userFile, "[Tilmora]\nAuctionBrick=True\n");
+    ModalBoxAnswers::AnswerNext(kAnswerOk);
+
+    QTest::keyClick(&SearchBox(), GetParam().key, Qt::ControlModifier);
+
+    EXPECT_EQ(SearchBox().text(), "10179 ab");
+    EXPECT_EQ(SearchBox().selectedText(), "10179");
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    GetParam().expect(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SearchBoxShortcuts,
+    testing::Values(ShortcutCase{"CtrlCLoadsCustomSettings", Qt::Key_C,
+                                 [](MainWindowTest& test) {
+                                     EXPECT_EQ(test.selection.BoxValue("chkauctionbrick"), 1);
+                                 }},
+                    ShortcutCase{"CtrlDLoadsDefaultSettings", Qt::Key_D,
+                                 [](MainWindowTest& test) {
+                                     EXPECT_EQ(test.selection.BoxValue("chkbrickset"), 1);
+                                     EXPECT_TRUE(
+                                         test.window->findChild<QCheckBox*>("chkpeeron")->isChecked());
+                                 }},
+                    ShortcutCase{"CtrlSSaves", Qt::Key_S,
+                                 [](MainWindowTest& test) {
+                                     QFile saved(QString::fromStdString(test.files.userFile.string()));
+                                     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+                                     EXPECT_TRUE(saved.readAll().contains("AuctionBrick=False"));
+                                 }},
+                    ShortcutCase{"CtrlEChecksAll", Qt::Key_E,
+                                 [](MainWindowTest& test) {
+                                     EXPECT_EQ(test.selection.BoxValue("chkpeeron"), 1);
+                                 }},
+                    ShortcutCase{"CtrlHShowsHowto", Qt::Key_H,
+                                 [](MainWindowTest&) {
+                                     EXPECT_EQ(ModalBoxAnswers::TakeAnswered(),
+                                               std::vector<ModalBoxRequest>{HowtoBox()});
+                                 }},
+                    ShortcutCase{"CtrlAShowsAbout", Qt::Key_A,
+                                 [](MainWindowTest&) {
+                                     EXPECT_NE(TopLevel("frmAbout"), nullptr);
+                                 }},
+                    ShortcutCase{"CtrlXExits", Qt::Key_X,
+                                 [](MainWindowTest& test) {
+                                     EXPECT_TRUE(test.window->Ending());
+                                 }}),
+    [](const auto& param) { return param.param.name; });
+
+TEST_F(MainWindowTest, CtrlVStillPastesIntoTheSearchBox) {
+    Start();
+    QApplication::clipboard()->setText("75192");
+    SearchBox().setFocus();
+    QTest::keyClick(&SearchBox(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(SearchBox().text(), "75192");
+}
+
+TEST_F(MainWindowTest, CtrlUUnchecksAllSites) {
+    Start();
+    CheckAllSites(selection);
+    QTest::keyClick(&SearchBox(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_FALSE(Box("chkauctionbrick").isChecked());
+    EXPECT_EQ(selection.BoxValue("chkauctionbrick"), 0);
+}
+
+TEST_F(MainWindowTest, EnterSearchesFromTheSearchBoxAndFromAnyCheckBox) {
+    Start();
+    Type("10179");
+    QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
+    for (const char* focused : {"txtsearch", "chkbricklink", "chkmin", "chkpeeron"}) {
+        Find<QWidget>(*window, focused).setFocus();
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        EXPECT_EQ(launcher.addresses.size(), 1U) << focused;
+        launcher.addresses.clear();
+    }
+    EXPECT_FALSE(Box("chkpeeron").isChecked());
+}
+
+TEST_F(MainWindowTest, EscapeDoesNothing) {
+    Start();
+    Type("10179");
+    QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
+    QTest::keyClick(Focused(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(SearchBox().text(), "10179");
+    EXPECT_TRUE(Box("chkbricklink").isChecked());
+    EXPECT_THAT(launcher.addresses, IsEmpty());
+}
+
+TEST_F(MainWindowTest, ClickingThePopupBoxClearsTheSiteBoxesOnScreenAtOnce) {
+    Start();
+    QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
+    QTest::mouseClick(&Box("chkpeeron"), Qt::LeftButton);
+    ASSERT_EQ(selection.BoxValue("chkbricklink"), 1);
+    QTest::mouseClick(&Box("chkpic"), Qt::LeftButton);
+    EXPECT_TRUE(Box("chkpic").isChecked());
+    EXPECT_FALSE(Box("chkbricklink").isChecked());
+    EXPECT_FALSE(Box("chkpeeron").isChecked());
+    QTest::mouseClick(&Box("chkebay"), Qt::LeftButton);
+    EXPECT_FALSE(Box("chkpic").isChecked());
+}
+
+TEST_F(MainWindowTest, AccessKeysPressSearchAndToggleTheMinimiseOption) {
+    Start();
+    // An access key presses its button the way a click animates it, a moment later.
+    QTest::keyClick(Focused(), Qt::Key_M, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return selection.BoxValue(kChkMin) == 1; }));
+    ModalBoxAnswers::AnswerNext(kAnswerOk);
+    QTest::keyClick(Focused(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Focused() == &SearchBox(); }));
+    const auto shown = ModalBoxAnswers::TakeAnswered();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown.front().text, "Please enter a search query in the search field.");
+    EXPECT_EQ(shown.front().title, "Tilmora");
+    EXPECT_EQ(shown.front().icon, QMessageBox::Warning);
+    EXPECT_EQ(Focused(), &SearchBox());
+}
+
+TEST_F(MainWindowTest, PopupBoxAloneOpensTheQuickSearchForTheQuery) {
+    Start();
+    Type("10179");
+    QTest::mouseClick(&Box("chkpic"), Qt::LeftButton);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_THAT(launcher.addresses, IsEmpty());
+    ASSERT_EQ(popup.addresses.size(), 1U);
+    EXPECT_THAT(popup.addresses.front(), testing::HasSubstr("10179"));
+}
+
+struct AlertCase {
+    const char* name;
+    std::vector<const char*> clicks;
+    std::size_t launches;
+};
+
+class AlertFlows : public MainWindowTest, public testing::WithParamInterface<AlertCase> {};
+
+TEST_P(AlertFlows, OnlyYesSearchesAndTheBoxTurnsTheQuestionOff) {
+    Start();
+    Type("10179");
+    QTest::mouseClick(&Box("chkpeeron"), Qt::LeftButton);
+    QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
+    WhenModalShown([](QWidget& dialog) {
+        EXPECT_EQ(dialog.objectName(), "frmwarning");
+        for (const char* name : GetParam().clicks) {
+            QTest::mouseClick(&Find<QAbstractButton>(dialog, name), Qt::LeftButton);
+        }
+    });
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    ASSERT_EQ(launcher.addresses.size(), GetParam().launches);
+    if (GetParam().launches == 2) {
+        EXPECT_THAT(launcher.addresses[0], testing::HasSubstr("bricklink"));
+        EXPECT_THAT(launcher.addresses[1], testing::HasSubstr("peeron"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AlertFlows,
+                         testing::Values(AlertCase{"Yes", {"cmdyes"}, 2}, AlertCase{"No", {"cmdno"}, 0},
+                                         AlertCase{"DontShowThenNo", {"chkdontshow", "cmdno"}, 0}),
+                         [](const auto& param) { return param.param.name; });
+
+TEST_F(MainWindowTest, AfterDontShowAndNoTheNextSearchAsksNothing) {
+    Start();
+    Type("10179");
+    QTest::mouseClick(&Box("chkpeeron"), Qt::LeftButton);
+    QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
+    WhenModalShown([](QWidget& dialog) {
+        QTest::mouseClick(&Find<QAbstractButton>(dialog, "chkdontshow"), Qt::LeftButton);
+        QTest::mouseClick(&Find<QAbstractButton>(dialog, "cmdno"), Qt::LeftButton);
+    });
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    ASSERT_THAT(launcher.addresses, IsEmpty());
+    // A window manager gives the activation back to the main window; the headless platform does not.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
+    QTest::keyClick(&Box("chkbricklink"), Qt::Key_Return);
+    EXPECT_EQ(launcher.addresses.size(), 2U);
+}
+
+struct ExitCase {
+    const char* name;
+    std::function<void(MainWindow&)> end;
+};
+
+class ExitWays : public MainWindowTest, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitWays, AskOnceSaveOnYesAndEndTheProgramWithItsWindows) {
+    WriteFile(files.userFile, "[Tilmora]\nShow Save Confirm=True\nPeeron=True\n");
+    Start();
+    QTest::keyClick(&SearchBox(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_NE(TopLevel("frmAbout"), nullptr);
+    QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
+    ModalBoxAnswers::AnswerNext(kAnswerYes);
+    ModalBoxAnswers::AnswerNext(kAnswerYes);
+
+    EXPECT_TRUE(EndsTheProgram([this] {
+        GetParam().end(*window);
+        // A close arriving after the end asks nothing more.
+        window->close();
+    }));
+
+    const auto asked = ModalBoxAnswers::TakeAnswered();
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked.front().text, "Do you want to save your current settings?");
+    EXPECT_EQ(asked.front().buttons, ModalBoxButtons::YesNo);
+    QFile saved(QString::fromStdString(files.userFile.string()));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("BrickLink=True"));
+    window.reset();
+    EXPECT_EQ(TopLevel("frmAbout"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ExitWays,
+                         testing::Values(ExitCase{"FileExit",
+                                                  [](MainWindow& w) {
+                                                      w.findChild<QAction*>("Exit")->trigger();
+                                                  }},
+                                         ExitCase{"CloseButton",
+                                                  [](MainWindow& w) {
+                                                      w.close();
+                                                  }},
+                                         ExitCase{"CtrlX",
+                                                  [](MainWindow& w) {
+                                                      QTest::keyClick(w.findChild<QLineEdit*>("txtsearch"),
+                                                                      Qt::Key_X, Qt::ControlModifier);
+                                                  }}),
+                         [](const auto& param) { return param.param.name; });
+
+TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
+    Start();
+    EXPECT_TRUE(EndsTheProgram([this] { window->close(); }));
+    EXPECT_THAT(ModalBoxAnswers::TakeAnswered(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(files.userFile));
+}
+
+} // namespace
+} // namespace tilmora
