@@ -3,6 +3,7 @@
 #include "NoPopupOpener.h"
 #include "ProgramIcon.h"
 #include "ProgramStart.h"
+#include "ProgramStyle.h"
 #include "SearchSelection.h"
 #include "SystemBrowserLauncher.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setStyle(new tilmora::ProgramStyle);
     QApplication::setWindowIcon(tilmora::ProgramIcon());
 
     const tilmora::SettingsFiles settingsFiles = tilmora::ProgramSettingsFiles();

@@ -1,7 +1,9 @@
 #include "SettingsLocations.h"
 
 #include <cstdlib>
+#include <pwd.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace tilmora {
 
@@ -20,10 +22,21 @@ fs::path ConfigFolder(const SettingsEnvironment& environment) {
     return xdg.is_absolute() ? xdg : fs::path(environment.home) / ".config";
 }
 
+// Without $HOME the settings would land below whatever folder the program started in;
+// the password database names the home folder as the login did.
+std::string HomeFolder() {
+    std::string home = EnvironmentValue("HOME");
+    if (home.empty()) {
+        const passwd* entry = ::getpwuid(::getuid());
+        home = entry == nullptr || entry->pw_dir == nullptr ? "/" : entry->pw_dir;
+    }
+    return home;
+}
+
 } // namespace
 
 SettingsEnvironment ProcessSettingsEnvironment() {
-    return {EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME")};
+    return {EnvironmentValue("XDG_CONFIG_HOME"), HomeFolder()};
 }
 
 SettingsFiles LocateSettingsFiles(const fs::path& executableFolder, const fs::path& installedDataFolder,

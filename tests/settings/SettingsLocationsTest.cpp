@@ -2,7 +2,9 @@
 
 #include "SettingsTestSupport.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace tilmora {
 namespace {
@@ -22,6 +24,21 @@ TEST(LocateSettingsFiles, UserFileFromXdgConfigHomeOrHome) {
         EXPECT_EQ(LocateSettingsFiles("/nowhere/bin", "/usr/share/tilmora", c.environment).userFile,
                   c.userFile);
     }
+}
+
+TEST(LocateSettingsFiles, UserFileStaysAbsoluteWithoutHome) {
+    const SettingsEnvironment saved = ProcessSettingsEnvironment();
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedXdg = xdg == nullptr ? "" : xdg;
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_CONFIG_HOME");
+    const SettingsEnvironment environment = ProcessSettingsEnvironment();
+    ::setenv("HOME", saved.home.c_str(), 1);
+    if (xdg != nullptr) {
+        ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+    }
+    EXPECT_TRUE(
+        LocateSettingsFiles("/nowhere/bin", "/usr/share/tilmora", environment).userFile.is_absolute());
 }
 
 TEST(LocateSettingsFiles, DefaultFileBesideExecutableBeforeInstalledOne) {

@@ -20,9 +20,9 @@ start_session() {
     start_x_server || return 1
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     session_pids+=($!)
-    # A window mapped while the window manager is still starting may never be shown.
+    # A window mapped while the manager is still taking over the screen may never be shown.
     local tries=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
         ((++tries < 100)) || { echo "openbox did not start:"; cat "$work/openbox.log"; return 1; }
         sleep 0.1
     done

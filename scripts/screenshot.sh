@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds Tilmora and saves a picture of its main window, title bar included, as it looks on
+# a private X server with a window manager: two sites ticked and a set number typed.
+# Usage: scripts/screenshot.sh [PNG]   (default data/screenshots/main-window.png)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+output=$(realpath -m "${1:-data/screenshots/main-window.png}")
+scripts/install-deps.sh scripts/packages-build.txt scripts/packages-test.txt scripts/packages-screenshot.txt
+cmake --preset release >/dev/null
+cmake --build --preset release --target tilmora >/dev/null
+
+work=$(mktemp -d)
+source tests/support/desktop-session.sh
+trap 'end_session; rm -rf "$work"' EXIT
+use_scratch_home
+mkdir -p "$XDG_CONFIG_HOME/Tilmora"
+printf '[Tilmora]\nBricklink=True\nBrickset=True\n' >"$XDG_CONFIG_HOME/Tilmora/Settings.ini"
+start_session
+
+build/release/bin/tilmora >"$work/tilmora.log" 2>&1 &
+session_pids+=($!)
+window=$(wait_for_window "Tilmora v1.40") || { echo "no main window"; cat "$work/tilmora.log"; exit 1; }
+xdotool windowactivate --sync "$window" type --delay 20 "10179"
+# Lets the last keystroke's repaint reach the server before the picture is taken.
+sleep 0.5
+mkdir -p "$(dirname "$output")"
+import -frame -strip -window "$window" "$output"
+echo "saved $output"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace tilmora {
+
+// The platform's style, less two start-up costs. Reading an image without naming
+// its format makes Qt load every image plugin to ask each whether it knows it;
+// some styles read such images when a menu bar is made (the icon of its overflow
+// button) and when a group frame is first drawn. The main window's menu bar never
+// overflows, so that button needs no icon; the frame is drawn as an etched rectangle.
+class ProgramStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+};
+
+} // namespace tilmora
