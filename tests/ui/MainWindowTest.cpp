@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +133,8 @@ TEST_F(MainWindowTest, ShowsItsControlsWithTheirCaptionsAndNoneClipped) {
     }
     EXPECT_EQ(Box("chkauctionbrick").text(), "AuctionBrick");
     EXPECT_EQ(Box("chkpic").text(), "Lugnet Popup (QuickSearch)");
+    EXPECT_TRUE(Find<QPushButton>(*window, "cmdView").isDefault());
+    EXPECT_FALSE(Find<QWidget>(*window, "frmwarning").isVisible());
     EXPECT_TRUE(ClippedCaptions(*window).isEmpty()) << ClippedCaptions(*window).join(", ").toStdString();
 }
 
@@ -407,6 +410,27 @@ TEST_F(MainWindowTest, AfterDontShowAndNoTheNextSearchAsksNothing) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
     QTest::keyClick(&Box("chkbricklink"), Qt::Key_Return);
     EXPECT_EQ(launcher.addresses.size(), 2U);
+}
+
+TEST_F(MainWindowTest, AboutOpensOneBoxThatStaysWhereMovedUntilClosed) {
+    Start();
+    QAction& about = *window->findChild<QAction*>("About");
+    about.trigger();
+    QWidget* box = TopLevel("frmAbout");
+    ASSERT_NE(box, nullptr);
+    box->move(box->pos() + QPoint(40, 30));
+    const QPoint moved = box->pos();
+    about.trigger();
+    EXPECT_EQ(TopLevel("frmAbout"), box);
+    EXPECT_EQ(box->pos(), moved);
+
+    QPointer<QWidget> closed(box);
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_TRUE(window->isVisible());
+    about.trigger();
+    EXPECT_NE(TopLevel("frmAbout"), nullptr);
 }
 
 struct ExitCase {
