@@ -336,7 +336,7 @@ TEST_F(MainWindowTest, ClickingThePopupBoxClearsTheSiteBoxesOnScreenAtOnce) {
     EXPECT_FALSE(Box("chkpic").isChecked());
 }
 
-TEST_F(MainWindowTest, AccessKeysPressSearchAndToggleTheMinimiseOption) {
+TEST_F(MainWindowTest, AccessKeysPressSearchToggleTheMinimiseOptionAndOpenTheMenus) {
     Start();
     // An access key presses its button the way a click animates it, a moment later.
     QTest::keyClick(Focused(), Qt::Key_M, Qt::AltModifier);
@@ -350,6 +350,12 @@ TEST_F(MainWindowTest, AccessKeysPressSearchAndToggleTheMinimiseOption) {
     EXPECT_EQ(shown.front().title, "Tilmora");
     EXPECT_EQ(shown.front().icon, QMessageBox::Warning);
     EXPECT_EQ(Focused(), &SearchBox());
+    for (const auto& [key, menu] : {std::pair{Qt::Key_F, "File"}, {Qt::Key_E, "Edit"}, {Qt::Key_H, "Help"}}) {
+        QTest::keyClick(Focused(), key, Qt::AltModifier);
+        auto& opened = Find<QMenu>(*window, menu);
+        EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened.isVisible(); })) << menu;
+        opened.close();
+    }
 }
 
 TEST_F(MainWindowTest, PopupBoxAloneOpensTheQuickSearchForTheQuery) {
