@@ -4,5 +4,5 @@
 set -euo pipefail
 folder=$(mktemp -d "$TILMORA_BUILD/settings-bench-XXXXXX")
 trap 'rm -rf "$folder"' EXIT
-"$TILMORA_BENCH_BIN/settings_bench" "$folder" --benchmark_repetitions=15 --benchmark_min_time=0.1 \
+"$TILMORA_BENCH_BIN/settings_bench" "$folder" --benchmark_repetitions=25 --benchmark_min_time=0.1 \
     --benchmark_enable_random_interleaving=true

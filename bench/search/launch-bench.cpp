@@ -3,7 +3,8 @@
 // posix_spawn calls of the same recording browser with the same addresses. Both
 // are timed until the browser has recorded all fifteen launches. Prints
 //   search.launch15_vs_spawn RATIO (goal <= 1.5)
-// with the ratio of the medians over many rounds, and the medians on stderr.
+// with the median of the rounds' ratios: the two halves of a round run back to
+// back, so each ratio is taken under the same load of the machine.
 
 #include "BrowserFixture.h"
 #include "SearchAddress.h"
@@ -26,7 +27,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRounds = 41;
+constexpr int kRounds = 61;
 const std::string kQuery = "10179 \"Millennium Falcon\" & more";
 
 // The windows do nothing: the launcher's own cost is what is measured.
@@ -108,6 +109,7 @@ int Run() {
 
     std::vector<double> searches;
     std::vector<double> spawns;
+    std::vector<double> ratios;
     std::vector<pid_t> children;
     // Round 0 warms the caches (GIO's, the browser's pages) for both and is not counted.
     for (int round = 0; round <= kRounds; ++round) {
@@ -122,13 +124,12 @@ int Run() {
         if (round > 0) {
             searches.push_back(search);
             spawns.push_back(spawn);
+            ratios.push_back(search / spawn);
         }
     }
-    const double search = Median(searches);
-    const double spawn = Median(spawns);
     std::fprintf(stderr, "launch bench: search of 15 sites %.2f ms, 15 bare spawns %.2f ms (medians of %d)\n",
-                 search, spawn, kRounds);
-    std::printf("search.launch15_vs_spawn %.2f (goal <= 1.5)\n", search / spawn);
+                 Median(searches), Median(spawns), kRounds);
+    std::printf("search.launch15_vs_spawn %.2f (goal <= 1.5)\n", Median(ratios));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "HostTable.h"
 #include "MainWindow.h"
-#include "NoPopupOpener.h"
+#include "PopupHelperPath.h"
+#include "PopupProcess.h"
 #include "ProgramIcon.h"
 #include "ProgramStart.h"
 #include "ProgramStyle.h"
@@ -19,12 +20,10 @@ int main(int argc, char* argv[]) {
     const tilmora::HostTable hosts = tilmora::HostTable::BuiltIn();
     tilmora::SearchSelection selection;
     tilmora::SystemBrowserLauncher launcher;
-    tilmora::MainWindow* shownWindow = nullptr;
-    tilmora::NoPopupOpener popupOpener(
-        [&shownWindow](const std::string& text) { shownWindow->ShowMessage(text); });
+    // Made before the window and so ended after it: its popup program goes with the program.
+    tilmora::PopupProcess popupOpener(tilmora::PopupHelperPath());
 
     tilmora::MainWindow window({selection, settingsFiles, launcher, hosts, popupOpener});
-    shownWindow = &window;
     // The session ending closes the program like File > Exit; the question needs
     // the session manager's leave to talk to the user.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,

@@ -52,6 +52,9 @@ std::optional<std::string> FlatpakLauncher(Words::const_iterator word, Words::co
 }
 
 std::string Absolute(const std::string& program) {
+    if (g_path_is_absolute(program.c_str())) {
+        return program;
+    }
     const std::unique_ptr<gchar, decltype(&g_free)> found(g_find_program_in_path(program.c_str()), g_free);
     return found ? std::string(found.get()) : program;
 }

@@ -46,18 +46,20 @@ private:
 };
 
 // Starts the program through a short-lived intermediate child that is reaped
-// here, so the browser is adopted by init: nothing waits for it and it never
-// lingers as a zombie. Not GLib's spawn: its intermediate and the browser are
-// each forked, copying the whole address space, which costs several times a
-// spawn. vfork shares the memory instead; signals stay blocked meanwhile, so
-// no handler of this program runs in the intermediate, which only spawns and
-// exits. Answers the spawn's error number, 0 once the program runs.
+// here, so the browser is adopted by init (or the desktop's subreaper): nothing
+// of this program waits for it and it never lingers as a zombie. Not GLib's
+// spawn: its intermediate and the browser are each forked, copying the whole
+// address space, which costs several times a spawn. vfork shares the memory
+// instead; signals stay blocked meanwhile, so no handler of this program runs
+// in the intermediate, which only spawns and exits. Answers the spawn's error
+// number, 0 once the program runs.
 int SpawnDetached(char* const* argv) {
     sigset_t all;
     sigset_t mask;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, &mask);
     const SpawnSettings settings(mask);
+    // Written by the intermediate; ECHILD stays only if it never got to spawn.
     volatile int error = ECHILD;
     const pid_t intermediate = vfork();
     if (intermediate == 0) {

@@ -139,8 +139,8 @@ QWidget* MainWindow::BuildClientArea() {
     layout.Apply();
 
     const QSize rule = layout.Pixels(kRuleWidth, kSecondRuleTop);
-    MakeRule(client, QPalette::Mid)->setGeometry(0, 0, rule.width(), 1);
-    MakeRule(client, QPalette::Base)->setGeometry(0, rule.height(), rule.width(), 1);
+    Named(MakeRule(client, QPalette::Mid), "Line1")->setGeometry(0, 0, rule.width(), 1);
+    Named(MakeRule(client, QPalette::Base), "Line1")->setGeometry(0, rule.height(), rule.width(), 1);
     client->setFixedSize(layout.Pixels(kClientWidth, kClientHeight));
 
     QWidget* previous = searchButton_;
@@ -158,6 +158,7 @@ QWidget* MainWindow::BuildClientArea() {
     connect(minimise, &QCheckBox::clicked, this,
             [this](bool checked) { SetBoxValue(parts_.selection, kChkMin, checked ? 1 : 0); });
 
+    searchButton_->setDefault(true);
     connect(searchButton_, &QPushButton::clicked, this, &MainWindow::Search);
     // The window's default button: Enter anywhere in it searches, on a check box too.
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -319,6 +320,7 @@ void MainWindow::ProcessPendingEvents() {
 void MainWindow::FocusMainWindow() {
     // Activating a minimised window would restore it; the user restores it.
     if (!isMinimized()) {
+        raise();
         activateWindow();
     }
 }

@@ -28,7 +28,8 @@ bool CaptionFits(const QWidget& control, const QSize& size) {
     if (label != nullptr && label->wordWrap()) {
         return label->heightForWidth(size.width()) <= size.height();
     }
-    return control.sizeHint().width() <= size.width();
+    // A group frame has no size hint of its own, only the least size its title needs.
+    return control.sizeHint().expandedTo(control.minimumSizeHint()).width() <= size.width();
 }
 
 int Round(double value) {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,11 +19,18 @@ namespace fs = std::filesystem;
 TEST(SystemProcessStarter, StartsDetachedInASessionOfItsOwnAndLeavesNoChild) {
     const BrowserFixture folder;
     const fs::path stat = folder.Root() / "stat";
-    // The started shell writes its process and session IDs (fields 1 and 6).
-    const std::string script = "cut -d' ' -f1,6 /proc/$$/stat > " + stat.string() + ".part && mv " +
-                               stat.string() + ".part " + stat.string();
+    // A file this program has open, as a settings file or a socket may be, must not reach the browser.
+    const int ownFile = open("/dev/null", O_RDONLY);
+    ASSERT_GE(ownFile, 0);
+    // The started shell writes its process and session IDs (fields 1 and 6),
+    // what its standard input is, and whether it holds the file.
+    const std::string script =
+        "{ cut -d' ' -f1,6 /proc/$$/stat; readlink /proc/$$/fd/0; test -e /proc/$$/fd/" +
+        std::to_string(ownFile) + " && echo held || echo closed; } > " + stat.string() + ".part && mv " +
+        stat.string() + ".part " + stat.string();
     ASSERT_EQ(MakeSystemProcessStarter()->Start("\"/bin/sh\" \"-c\" " + QuoteWindowsArgument(script)),
               std::nullopt);
+    close(ownFile);
     errno = 0;
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
@@ -32,8 +40,12 @@ TEST(SystemProcessStarter, StartsDetachedInASessionOfItsOwnAndLeavesNoChild) {
     std::ifstream in(stat);
     long pid = 0;
     long session = -1;
-    ASSERT_TRUE(in >> pid >> session);
+    std::string input;
+    std::string held;
+    ASSERT_TRUE(in >> pid >> session >> input >> held);
     EXPECT_EQ(pid, session);
+    EXPECT_EQ(input, "/dev/null");
+    EXPECT_EQ(held, "closed");
 }
 
 TEST(SystemProcessStarter, NamesTheProgramAndTheReasonWhenItCannotStart) {

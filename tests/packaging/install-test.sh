@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, checks the installed files and the desktop metadata,
 # then runs the installed program on a private X server: its main window appears, Default.ini
-# comes from the prefix, and one search reaches the recording stub browser.
-# Usage: install-test.sh BUILD_DIR   (APP_ID in the environment)
+# comes from the prefix, one search reaches the recording stub browser, and the quick search
+# starts the helper program from the prefix.
+# Usage: install-test.sh BUILD_DIR RECORDING_BROWSER   (APP_ID in the environment)
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 build=$1
+recording_browser=$2
 work=$(mktemp -d)
 source "$here/../support/desktop-session.sh"
 source "$here/installed-files.sh"
@@ -20,28 +22,46 @@ appstreamcli validate --no-net --explain "$prefix/share/metainfo/$APP_ID.metainf
     { cat "$work/appstream.log"; exit 1; }
 
 # Defaults that tick one site only: the search below reaches the stub only if these were read.
-printf '[Tilmora]\nBrickset=True\n' >"$prefix/share/tilmora/Default.ini"
+defaults="$prefix/share/tilmora/Default.ini"
+printf '[Tilmora]\nBrickset=True\nLugnet Popup=False\n' >"$defaults"
 
 use_scratch_home
-register_stub_browser "$work/addresses"
+register_browser "$recording_browser %u"
+export TILMORA_BROWSER_RECORD="$work/launches"
 start_session
+# The quick search's page must not reach out to the real site: a proxy that refuses everything.
+export QTWEBENGINE_CHROMIUM_FLAGS="--proxy-server=127.0.0.1:9 --disable-gpu --disable-background-networking"
 "$prefix/bin/tilmora" >"$work/tilmora.log" 2>&1 &
 program=$!
 session_pids+=("$program")
+failed() {
+    echo "$1"
+    cat "$work/tilmora.log"
+    exit 1
+}
 
-window=$(wait_for_window "Tilmora v1.40") || { echo "no main window"; cat "$work/tilmora.log"; exit 1; }
+window=$(wait_for_window "Tilmora v1.40") || failed "no main window"
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers ctrl+d
 xdotool type --delay 20 "6020 castle"
 xdotool key Return
-wait_for_line "$work/addresses" || { echo "the stub browser was not started"; cat "$work/tilmora.log"; exit 1; }
-recorded=$(cat "$work/addresses")
-if [[ "$recorded" != *brickset*"6020 castle"* ]]; then
-    echo "unexpected addresses: $recorded"
-    exit 1
-fi
+wait_for_line "$TILMORA_BROWSER_RECORD" || failed "the stub browser was not started"
+# The stub's record: the argument count, then each argument, each ended by a NUL.
+launches=$(tr '\0' '|' <"$TILMORA_BROWSER_RECORD")
+[[ "$launches" == "1|http://"*"/search.aspx?Query=6020 castle|" ]] || failed "unexpected launches: $launches"
 
-# File > Exit ends the program; with no settings saved yet it asks nothing.
+# Now only the quick search: its window comes from the helper under the prefix.
+printf '[Tilmora]\nBrickset=False\nLugnet Popup=True\n' >"$defaults"
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers ctrl+d
+xdotool key Return
+wait_for_window "Tilmora - Lugnet Set Popup" >/dev/null || failed "no quick-search window"
+[[ "$(tr '\0' '|' <"$TILMORA_BROWSER_RECORD")" == "$launches" ]] || failed "the quick search started a browser"
+
+# File > Exit ends the program and its helper; with no settings saved yet it asks nothing.
+xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers ctrl+x
-timeout 10 tail --pid="$program" -f /dev/null || { echo "the program did not end"; exit 1; }
+timeout 10 tail --pid="$program" -f /dev/null || failed "the program did not end"
+timeout 10 bash -c "while pgrep -f '^$prefix/libexec/tilmora/tilmora-popup' >/dev/null; do sleep 0.1; done" ||
+    failed "the helper outlived the program"
 echo "installed program ran from $prefix"

@@ -96,6 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"SaverSpellingIsRead",
                  "[Tilmora]\nBrickLink=True\nBrickLink Catalog=True\n",
                  {"chkbricklink", "chkbricklinkcat"}},
+        LoadCase{"EveryLoaderKeyButThePopup",
+                 "[Tilmora]\nAuctionBrick=True\nBIPortal=True\nBricklink=True\nBricklink Catalog=True\n"
+                 "Brickset=True\nBrickshelf=True\nEbay=True\nEbay Australia=True\nEbay Germany=True\n"
+                 "Ebay France=True\nLego=True\nLugnet=True\nLugnet News=True\nMISBI=True\nPeeron=True\n"
+                 "Lugnet Popup=False\nDon't Show Alert=True\nMinimize While Searching=True\n",
+                 {"chkauctionbrick", "chkbiportal", "chkbricklink", "chkbricklinkcat", "chkbrickset",
+                  "chkbrickshelf", "chkebay", "chkebayau", "chkebayde", "chkebayfr", "chklego", "chklugnet",
+                  "chklugnetnews", "chkmisbi", "chkpeeron", "chkdontshow", "chkmin"}},
         LoadCase{"EmptyFile", "", {}}),
     [](const auto& param) { return param.param.name; });
 

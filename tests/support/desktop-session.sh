@@ -39,8 +39,14 @@ use_scratch_home() {
 }
 
 # Prints the id of the visible window with exactly this title, waiting up to 30 seconds.
+# It asks again and again: a search fails outright when some other window goes meanwhile.
 wait_for_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    local tries=0 found
+    until found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [[ -n "$found" ]]; do
+        ((++tries < 300)) || return 1
+        sleep 0.1
+    done
+    echo "$found"
 }
 
 # Waits up to 30 seconds for a file to hold at least one line.
@@ -65,13 +71,4 @@ register_browser() {
     printf '[Desktop Entry]\nType=Application\nName=Stub\nExec=%s\nMimeType=x-scheme-handler/http;\n' \
         "$1" >"$XDG_DATA_HOME/applications/tilmora-stub.desktop"
     printf '[Default Applications]\nx-scheme-handler/http=tilmora-stub.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
-}
-
-# Makes a stub the default web browser of the scratch home; it appends each address it is
-# given to the file named.
-register_stub_browser() {
-    local stub="$work/stub-browser"
-    printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$1" >"$stub"
-    chmod +x "$stub"
-    register_browser "$stub %u"
 }

@@ -19,9 +19,10 @@ inline QStringList ClippedCaptions(const QWidget& window) {
         if (!captioned) {
             continue;
         }
-        const bool fits = label != nullptr && label->wordWrap()
-                              ? label->heightForWidth(label->width()) <= label->height()
-                              : control->sizeHint().width() <= control->width();
+        const bool fits =
+            label != nullptr && label->wordWrap()
+                ? label->heightForWidth(label->width()) <= label->height()
+                : control->sizeHint().expandedTo(control->minimumSizeHint()).width() <= control->width();
         if (!fits) {
             clipped << control->objectName();
         }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +133,8 @@ TEST_F(MainWindowTest, ShowsItsControlsWithTheirCaptionsAndNoneClipped) {
     }
     EXPECT_EQ(Box("chkauctionbrick").text(), "AuctionBrick");
     EXPECT_EQ(Box("chkpic").text(), "Lugnet Popup (QuickSearch)");
+    EXPECT_TRUE(Find<QPushButton>(*window, "cmdView").isDefault());
+    EXPECT_FALSE(Find<QWidget>(*window, "frmwarning").isVisible());
     EXPECT_TRUE(ClippedCaptions(*window).isEmpty()) << ClippedCaptions(*window).join(", ").toStdString();
 }
 
@@ -333,7 +336,7 @@ TEST_F(MainWindowTest, ClickingThePopupBoxClearsTheSiteBoxesOnScreenAtOnce) {
     EXPECT_FALSE(Box("chkpic").isChecked());
 }
 
-TEST_F(MainWindowTest, AccessKeysPressSearchAndToggleTheMinimiseOption) {
+TEST_F(MainWindowTest, AccessKeysPressSearchToggleTheMinimiseOptionAndOpenTheMenus) {
     Start();
     // An access key presses its button the way a click animates it, a moment later.
     QTest::keyClick(Focused(), Qt::Key_M, Qt::AltModifier);
@@ -347,6 +350,12 @@ TEST_F(MainWindowTest, AccessKeysPressSearchAndToggleTheMinimiseOption) {
     EXPECT_EQ(shown.front().title, "Tilmora");
     EXPECT_EQ(shown.front().icon, QMessageBox::Warning);
     EXPECT_EQ(Focused(), &SearchBox());
+    for (const auto& [key, menu] : {std::pair{Qt::Key_F, "File"}, {Qt::Key_E, "Edit"}, {Qt::Key_H, "Help"}}) {
+        QTest::keyClick(Focused(), key, Qt::AltModifier);
+        auto& opened = Find<QMenu>(*window, menu);
+        EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened.isVisible(); })) << menu;
+        opened.close();
+    }
 }
 
 TEST_F(MainWindowTest, PopupBoxAloneOpensTheQuickSearchForTheQuery) {
@@ -407,6 +416,27 @@ TEST_F(MainWindowTest, AfterDontShowAndNoTheNextSearchAsksNothing) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
     QTest::keyClick(&Box("chkbricklink"), Qt::Key_Return);
     EXPECT_EQ(launcher.addresses.size(), 2U);
+}
+
+TEST_F(MainWindowTest, AboutOpensOneBoxThatStaysWhereMovedUntilClosed) {
+    Start();
+    QAction& about = *window->findChild<QAction*>("About");
+    about.trigger();
+    QWidget* box = TopLevel("frmAbout");
+    ASSERT_NE(box, nullptr);
+    box->move(box->pos() + QPoint(40, 30));
+    const QPoint moved = box->pos();
+    about.trigger();
+    EXPECT_EQ(TopLevel("frmAbout"), box);
+    EXPECT_EQ(box->pos(), moved);
+
+    QPointer<QWidget> closed(box);
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_TRUE(window->isVisible());
+    about.trigger();
+    EXPECT_NE(TopLevel("frmAbout"), nullptr);
 }
 
 struct ExitCase {

@@ -35,7 +35,8 @@ void WhenModalShown(std::function<void(QWidget&)> answer) {
 
 } // namespace tilmora
 
-// Fontconfig keeps caches for the life of the process; they are not this project's leaks.
+// Fontconfig keeps caches, and on X the accessibility bus connection its
+// buffers, for the life of the process; they are not this project's leaks.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }

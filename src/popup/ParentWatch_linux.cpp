@@ -1,0 +1,19 @@
+#include "ParentWatch.h"
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace tilmora {
+
+bool EndWithParent(pid_t parent) {
+    // SIGKILL so that nothing inside the web engine can delay the end.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
+        return false;
+    }
+    // The parent may have ended before the request took effect; we have been
+    // handed to another process then.
+    return getppid() == parent;
+}
+
+} // namespace tilmora

@@ -1,0 +1,35 @@
+#include "PopupWindow.h"
+
+#include "CentreOnScreen.h"
+#include "ProgramIcon.h"
+#include "TwipLayout.h"
+
+#include <QUrl>
+#include <QWebEngineView>
+
+namespace tilmora {
+
+namespace {
+
+// Title bar with the system menu and a close button only; the border stays sizable.
+constexpr Qt::WindowFlags kPopupFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+PopupWindow::PopupWindow(std::string startingAddress)
+    : QWidget(nullptr, kPopupFlags)
+    , startingAddress_(std::move(startingAddress))
+    , webBrowser1_(new QWebEngineView(this)) {
+    setWindowTitle(QStringLiteral("Tilmora - Lugnet Set Popup"));
+    setWindowIcon(ProgramIcon());
+    // No Qt layout: the browser keeps its place and size whatever the window's size.
+    TwipLayout layout(*this);
+    layout.Place(webBrowser1_, 0, 0, 3375, 4250);
+    layout.Apply();
+    resize(layout.Pixels(3360, 4260));
+    CentreOnScreen(*this);
+    webBrowser1_->load(QUrl(QString::fromStdString(startingAddress_)));
+}
+
+} // namespace tilmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+class QWebEngineView;
+
+namespace tilmora {
+
+// `frmPopup`: a sizable top-level window, owned by no other window, that shows
+// one page in an embedded browser.
+class PopupWindow : public QWidget {
+public:
+    // Lays the window out, centres it on the screen and sends the browser to
+    // `startingAddress`; the page loads by itself once the window is shown.
+    explicit PopupWindow(std::string startingAddress);
+
+    const std::string& StartingAddress() const { return startingAddress_; }
+    QWebEngineView& WebBrowser1() { return *webBrowser1_; }
+
+private:
+    std::string startingAddress_;
+    QWebEngineView* webBrowser1_;
+};
+
+} // namespace tilmora

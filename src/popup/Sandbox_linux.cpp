@@ -1,0 +1,14 @@
+#include "Sandbox.h"
+
+#include <QByteArray>
+#include <unistd.h>
+
+namespace tilmora {
+
+void TurnSandboxOffForRoot() {
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", QByteArrayLiteral("1"));
+    }
+}
+
+} // namespace tilmora

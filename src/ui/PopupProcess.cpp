@@ -1,0 +1,79 @@
+#include "PopupProcess.h"
+
+#include "ModalBox.h"
+
+#include <QCoreApplication>
+
+namespace tilmora {
+
+PopupProcess::PopupProcess(std::string helperPath)
+    : helperPath_(std::move(helperPath)) {
+    // The web engine's own messages go where ours go; the reports come on standard output.
+    helper_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(&helper_, &QProcess::readyReadStandardOutput, [this] { ReadReports(); });
+    QObject::connect(&helper_, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            Failed("could not be started");
+        }
+    });
+    QObject::connect(&helper_, &QProcess::finished, [this] {
+        if (!ready_) {
+            Failed("ended before its window opened");
+        }
+    });
+}
+
+PopupProcess::~PopupProcess() {
+    QObject::disconnect(&helper_, nullptr, nullptr, nullptr);
+    if (helper_.state() != QProcess::NotRunning) {
+        helper_.kill();
+        helper_.waitForFinished();
+    }
+}
+
+void PopupProcess::OpenQuickSearchPopup(const std::string& address) {
+    if (IsOpen()) {
+        helper_.write("show\n");
+        return;
+    }
+    startingAddress_ = address;
+    ready_ = false;
+    // Our pid lets the popup program check that we are still there once it
+    // has asked to end with us. The address is one argument; no shell is involved.
+    const QString parent = QStringLiteral("--parent-pid=%1").arg(QCoreApplication::applicationPid());
+    helper_.start(QString::fromStdString(helperPath_), {parent, QString::fromStdString(address)});
+}
+
+bool PopupProcess::IsOpen() const {
+    return helper_.state() != QProcess::NotRunning;
+}
+
+void PopupProcess::RequestState() {
+    helper_.write("state\n");
+}
+
+void PopupProcess::ReadReports() {
+    while (helper_.canReadLine()) {
+        const std::string line = helper_.readLine().trimmed().toStdString();
+        if (line == "ready") {
+            ready_ = true;
+        }
+        if (reportSink_) {
+            reportSink_(line);
+        }
+    }
+}
+
+void PopupProcess::Failed(const std::string& reason) {
+    const std::string text =
+        "Unable to open the quick-search popup: its program " + helperPath_ + " " + reason + ".";
+    // Shown from the event loop, so that the search that opened the popup has returned first.
+    QMetaObject::invokeMethod(
+        &helper_,
+        [text] {
+            ShowModalBox(nullptr, {kProgramTitle, text, QMessageBox::Warning, ModalBoxButtons::Ok});
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace tilmora

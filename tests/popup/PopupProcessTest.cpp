@@ -1,0 +1,218 @@
+#include "PopupProcess.h"
+
+#include "ModalBox.h"
+#include "PopupReports.h"
+#include "PopupTestEnvironment.h"
+#include "ProcessTree.h"
+#include "QuickSearchServer.h"
+#include "SearchAddress.h"
+#include "SiteCatalogue.h"
+#include "XvfbServer.h"
+
+#include <QJsonArray>
+#include <QProcess>
+#include <QTest>
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tilmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Where the popup's window lands when centred on the test screen, which has no
+// window manager and so no frame: (1280 - 224) / 2 and (1024 - 284) / 2.
+const QPoint kCentred(528, 370);
+// 3375 x 4250 twips at the top-left of the client area, at 15 twips a pixel.
+const QJsonArray kViewGeometry{0, 0, 225, 283};
+constexpr int kWaitMilliseconds = 60000;
+
+class PopupProcessTest : public testing::Test {
+protected:
+    PopupProcessTest()
+        : display_(EnsurePopupTestEnvironment()) {
+        hosts_.Set("lugnet", server_.Host());
+        UseProgram(TILMORA_POPUP_PROGRAM);
+    }
+
+    ~PopupProcessTest() override { ModalBoxAnswers::Reset(); }
+
+    void UseProgram(const std::string& program) {
+        reports_.reset();
+        popup_ = std::make_unique<PopupProcess>(program);
+        reports_ = std::make_unique<PopupReports>(*popup_);
+    }
+
+    std::string Address(const std::string& query) const {
+        return ComposeSearchAddress(SiteCatalogue()[kPopupRow], query, hosts_);
+    }
+
+    void OpenAndWaitForPage(const std::string& query) {
+        popup_->OpenQuickSearchPopup(Address(query));
+        ASSERT_TRUE(reports_->Next("loaded")) << query;
+    }
+
+    static void Xdotool(const QString& command, const QJsonObject& state, int x, int y) {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {command, QStringLiteral("--sync"), state["window"].toString(),
+                                     QString::number(x), QString::number(y)}),
+                  0);
+    }
+
+    QString display_;
+    QuickSearchServer server_;
+    HostTable hosts_ = HostTable::BuiltIn();
+    std::unique_ptr<PopupProcess> popup_;
+    std::unique_ptr<PopupReports> reports_;
+};
+
+TEST_F(PopupProcessTest, OpensCentredWindowOnTheQuery) {
+    ModalBoxAnswers::AnswerNext(kAnswerOk);
+    OpenAndWaitForPage("6399");
+
+    EXPECT_THAT(server_.TargetsUnder("/quickset/"), ElementsAre("/quickset/search.cgi?q=6399"));
+    const QJsonObject state = reports_->State();
+    EXPECT_EQ(PopupReports::Position(state), kCentred);
+    EXPECT_EQ(state["width"].toInt(), 224);
+    EXPECT_EQ(state["height"].toInt(), 284);
+    EXPECT_EQ(state["view"].toArray(), kViewGeometry);
+    EXPECT_THAT(ModalBoxAnswers::TakeAnswered(), IsEmpty());
+}
+
+TEST_F(PopupProcessTest, KeepsTheQueryExactlyAsTyped) {
+    const struct {
+        std::string query;
+        std::string target; // what the browser asks the server for
+    } cases[] = {
+        {" castle & knights ", "/quickset/search.cgi?q=%20castle%20&%20knights%20"},
+        {"café 6399#monorail", "/quickset/search.cgi?q=caf%C3%A9%206399"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        UseProgram(TILMORA_POPUP_PROGRAM);
+        OpenAndWaitForPage(c.query);
+
+        const std::string address = "http://" + server_.Host() + "/quickset/search.cgi?q=" + c.query;
+        EXPECT_EQ(popup_->StartingAddress(), address);
+        EXPECT_EQ(reports_->State()["startingAddress"].toString().toStdString(), address);
+        EXPECT_EQ(server_.TargetsUnder("/quickset/").back(), c.target);
+    }
+}
+
+TEST_F(PopupProcessTest, LaterSearchOnlyShowsTheOpenWindowAgain) {
+    OpenAndWaitForPage("6399");
+    const QJsonObject first = reports_->State();
+    Xdotool(QStringLiteral("windowmove"), first, 40, 30);
+    Xdotool(QStringLiteral("windowsize"), first, 400, 500);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QJsonObject moved = reports_->State();
+            return PopupReports::Position(moved) == QPoint(40, 30) && moved["width"].toInt() == 400;
+        },
+        kWaitMilliseconds));
+
+    popup_->OpenQuickSearchPopup(Address("10179"));
+
+    const QJsonObject later = reports_->State();
+    EXPECT_EQ(PopupReports::Position(later), QPoint(40, 30));
+    EXPECT_EQ(later["width"].toInt(), 400);
+    // The browser keeps its place and size when the window is resized.
+    EXPECT_EQ(later["view"].toArray(), kViewGeometry);
+    EXPECT_EQ(popup_->StartingAddress(), Address("6399"));
+    EXPECT_EQ(later["startingAddress"].toString().toStdString(), Address("6399"));
+    // Give a navigation, had there been one, time to reach the server.
+    QTest::qWait(500);
+    EXPECT_EQ(reports_->State()["loads"].toInt(), 1);
+    EXPECT_THAT(server_.TargetsUnder("/quickset/"), ElementsAre("/quickset/search.cgi?q=6399"));
+}
+
+TEST_F(PopupProcessTest, ClosedPopupOpensAnewCentredOnTheNextQuery) {
+    OpenAndWaitForPage("6399");
+    const QJsonObject first = reports_->State();
+    Xdotool(QStringLiteral("windowmove"), first, 40, 30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PopupReports::Position(reports_->State()) == QPoint(40, 30); },
+                                kWaitMilliseconds));
+    const qint64 helper = popup_->HelperPid();
+    RequestWindowClose(display_, first["window"].toString().toULong());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popup_->IsOpen(); }, kWaitMilliseconds));
+    EXPECT_TRUE(Ended(helper));
+
+    ModalBoxAnswers::AnswerNext(kAnswerOk);
+    OpenAndWaitForPage("10179");
+
+    EXPECT_EQ(PopupReports::Position(reports_->State()), kCentred);
+    EXPECT_EQ(popup_->StartingAddress(), Address("10179"));
+    EXPECT_THAT(server_.TargetsUnder("/quickset/"),
+                ElementsAre("/quickset/search.cgi?q=6399", "/quickset/search.cgi?q=10179"));
+    // A popup closed by the user is no failure.
+    EXPECT_THAT(ModalBoxAnswers::TakeAnswered(), IsEmpty());
+}
+
+TEST_F(PopupProcessTest, EndingTheMainSideEndsThePopupAndItsWebEngine) {
+    OpenAndWaitForPage("6399");
+    const qint64 helper = popup_->HelperPid();
+    const std::vector<qint64> engine = ChildrenOf(helper);
+    ASSERT_FALSE(engine.empty());
+
+    reports_.reset();
+    popup_.reset();
+
+    EXPECT_TRUE(Ended(helper));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(engine.begin(), engine.end(), [](qint64 pid) { return Ended(pid); }); },
+        kWaitMilliseconds));
+}
+
+TEST_F(PopupProcessTest, KilledMainSideTakesThePopupWithIt) {
+    QProcess opener;
+    opener.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    opener.start(QStringLiteral(TILMORA_OPENER_PROBE),
+                 {QStringLiteral(TILMORA_POPUP_PROGRAM), QString::fromStdString(Address("6399"))});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.canReadLine(); }, kWaitMilliseconds));
+    const qint64 helper = opener.readLine().trimmed().split(' ').value(1).toLongLong();
+    ASSERT_GT(helper, 0);
+    const std::vector<qint64> engine = ChildrenOf(helper);
+
+    opener.kill();
+    ASSERT_TRUE(opener.waitForFinished());
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ended(helper); }, kWaitMilliseconds));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(engine.begin(), engine.end(), [](qint64 pid) { return Ended(pid); }); },
+        kWaitMilliseconds));
+}
+
+TEST_F(PopupProcessTest, ProgramThatCannotStartOrEndsAtOnceIsReported) {
+    const struct {
+        std::string program;
+        std::string reason;
+    } cases[] = {
+        {"/nonexistent/tilmora-popup", "could not be started"},
+        {"/bin/false", "ended before its window opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        UseProgram(c.program);
+        // Each search tries again, and says so again.
+        for (int search = 0; search < 2; ++search) {
+            ModalBoxAnswers::AnswerNext(kAnswerOk);
+            popup_->OpenQuickSearchPopup(Address("6399"));
+            std::vector<ModalBoxRequest> shown;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !(shown = ModalBoxAnswers::TakeAnswered()).empty(); },
+                                        kWaitMilliseconds));
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].title, "Tilmora");
+            EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+            EXPECT_THAT(shown[0].text, HasSubstr("Unable to open the quick-search popup"));
+            EXPECT_THAT(shown[0].text, HasSubstr(c.program + " " + c.reason));
+            EXPECT_FALSE(popup_->IsOpen());
+        }
+    }
+}
+
+} // namespace
+} // namespace tilmora

@@ -1,0 +1,32 @@
+#include "PopupTestEnvironment.h"
+
+#include "TestApplication.h"
+#include "XvfbServer.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+namespace tilmora {
+
+const QString& EnsurePopupTestEnvironment() {
+    // Ends with the test program, and with it every window still on it.
+    static XvfbServer xvfb;
+    static const bool ready = [] {
+        qputenv("DISPLAY", xvfb.Display().toLatin1());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        // Xvfb has no graphics card to look for, and nothing may reach out on its own.
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                "--disable-gpu --disable-background-networking --disable-component-update "
+                "--disable-domain-reliability");
+        static QTemporaryDir home;
+        for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+            qputenv(variable, home.path().toLocal8Bit());
+        }
+        EnsureTestApplication();
+        return true;
+    }();
+    (void)ready;
+    return xvfb.Display();
+}
+
+} // namespace tilmora
