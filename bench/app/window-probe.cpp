@@ -85,10 +85,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "cannot open the X display \"%s\"\n", XDisplayName(nullptr));
+        return 2;
+    }
     int damageEvent = 0;
     int damageError = 0;
-    if (display == nullptr || XDamageQueryExtension(display, &damageEvent, &damageError) == 0) {
-        std::fprintf(stderr, "no X server with the DAMAGE extension\n");
+    if (XDamageQueryExtension(display, &damageEvent, &damageError) == 0) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
         return 2;
     }
     XSetErrorHandler(IgnoreError);
