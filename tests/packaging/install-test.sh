@@ -3,7 +3,8 @@
 # then runs the installed program on a private X server: its main window appears, Default.ini
 # comes from the prefix, one search reaches the recording stub browser, and the quick search
 # starts the helper program from the prefix.
-# Usage: install-test.sh BUILD_DIR RECORDING_BROWSER   (APP_ID in the environment)
+# Usage: install-test.sh BUILD_DIR RECORDING_BROWSER
+#   (APP_ID, SOURCE_DIR and SOURCE_FILES_URL in the environment)
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 build=$1
@@ -18,8 +19,12 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
 check_installed_files "$prefix"
 desktop-file-validate "$prefix/share/applications/$APP_ID.desktop"
-appstreamcli validate --no-net --explain "$prefix/share/metainfo/$APP_ID.metainfo.xml" >"$work/appstream.log" ||
-    { cat "$work/appstream.log"; exit 1; }
+metainfo="$prefix/share/metainfo/$APP_ID.metainfo.xml"
+appstreamcli validate --no-net --explain "$metainfo" >"$work/appstream.log" || { cat "$work/appstream.log"; exit 1; }
+# The screenshot's address names the committed picture of the main window.
+screenshot=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+[[ "$screenshot" == "$SOURCE_FILES_URL"data/screenshots/main-window.png ]] || { echo "screenshot: $screenshot"; exit 1; }
+[[ $(file -b "$SOURCE_DIR/${screenshot#"$SOURCE_FILES_URL"}") == "PNG image data"* ]] || { echo "no picture at $screenshot"; exit 1; }
 
 # Defaults that tick one site only: the search below reaches the stub only if these were read.
 defaults="$prefix/share/tilmora/Default.ini"
