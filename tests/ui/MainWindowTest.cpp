@@ -105,6 +105,20 @@ public:
         QTest::keyClicks(&SearchBox(), text);
     }
 
+    // Ticks two sites out of catalogue order and presses Enter; `clicks` answer the alert dialog.
+    void SearchTwoSites(std::vector<const char*> clicks) const {
+        Type("10179");
+        QTest::mouseClick(&Box("chkpeeron"), Qt::LeftButton);
+        QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
+        WhenModalShown([clicks = std::move(clicks)](QWidget& dialog) {
+            EXPECT_EQ(dialog.objectName(), "frmwarning");
+            for (const char* name : clicks) {
+                QTest::mouseClick(&Find<QAbstractButton>(dialog, name), Qt::LeftButton);
+            }
+        });
+        QTest::keyClick(Focused(), Qt::Key_Return);
+    }
+
     TestApplicationScope application;
     QTemporaryDir folder;
     SettingsFiles files{folder.filePath("Settings.ini").toStdString(),
@@ -378,16 +392,7 @@ class AlertFlows : public MainWindowTest, public testing::WithParamInterface<Ale
 
 TEST_P(AlertFlows, OnlyYesSearchesAndTheBoxTurnsTheQuestionOff) {
     Start();
-    Type("10179");
-    QTest::mouseClick(&Box("chkpeeron"), Qt::LeftButton);
-    QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
-    WhenModalShown([](QWidget& dialog) {
-        EXPECT_EQ(dialog.objectName(), "frmwarning");
-        for (const char* name : GetParam().clicks) {
-            QTest::mouseClick(&Find<QAbstractButton>(dialog, name), Qt::LeftButton);
-        }
-    });
-    QTest::keyClick(Focused(), Qt::Key_Return);
+    SearchTwoSites(GetParam().clicks);
     ASSERT_EQ(launcher.addresses.size(), GetParam().launches);
     if (GetParam().launches == 2) {
         EXPECT_THAT(launcher.addresses[0], testing::HasSubstr("bricklink"));
@@ -402,14 +407,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, AlertFlows,
 
 TEST_F(MainWindowTest, AfterDontShowAndNoTheNextSearchAsksNothing) {
     Start();
-    Type("10179");
-    QTest::mouseClick(&Box("chkpeeron"), Qt::LeftButton);
-    QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
-    WhenModalShown([](QWidget& dialog) {
-        QTest::mouseClick(&Find<QAbstractButton>(dialog, "chkdontshow"), Qt::LeftButton);
-        QTest::mouseClick(&Find<QAbstractButton>(dialog, "cmdno"), Qt::LeftButton);
-    });
-    QTest::keyClick(Focused(), Qt::Key_Return);
+    SearchTwoSites({"chkdontshow", "cmdno"});
     ASSERT_THAT(launcher.addresses, IsEmpty());
     // A window manager gives the activation back to the main window; the headless platform does not.
     window->activateWindow();
