@@ -10,10 +10,11 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QStyle>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setStyle(new tilmora::ProgramStyle);
+    QApplication::setStyle(new tilmora::ProgramStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(tilmora::ProgramIcon());
 
     const tilmora::SettingsFiles settingsFiles = tilmora::ProgramSettingsFiles();
