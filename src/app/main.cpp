@@ -11,12 +11,13 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QStyle>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Lets desktops give the windows the entry's name and icon (the Wayland app id).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tilmora::kApplicationId));
-    QApplication::setStyle(new tilmora::ProgramStyle);
+    QApplication::setStyle(new tilmora::ProgramStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(tilmora::ProgramIcon());
 
     const tilmora::SettingsFiles settingsFiles = tilmora::ProgramSettingsFiles();

@@ -5,6 +5,9 @@
 
 namespace tilmora {
 
+ProgramStyle::ProgramStyle(const QString& baseStyle)
+    : QProxyStyle(baseStyle) {}
+
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                  const QWidget* widget) const {
     if (icon == SP_ToolBarHorizontalExtensionButton) {

@@ -11,6 +11,10 @@ namespace tilmora {
 // overflows, so that button needs no icon; the frame is drawn as an etched rectangle.
 class ProgramStyle : public QProxyStyle {
 public:
+    // Over the style of that name: the one the application would use, so that the
+    // user's choice of style (QT_STYLE_OVERRIDE, -style) still holds.
+    explicit ProgramStyle(const QString& baseStyle);
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
