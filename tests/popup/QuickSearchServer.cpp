@@ -40,6 +40,9 @@ void QuickSearchServer::Answer(QTcpSocket* socket) {
     socket->readAll();
     if (requestLine.size() == 3) {
         targets_.push_back(requestLine[1].toStdString());
+        if (sink_) {
+            sink_(targets_.back());
+        }
     }
     const QByteArray body = "<html><head><title>Quick search</title></head><body>Results</body></html>";
     socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTcpServer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,15 @@ public:
     std::string Host() const;
     // The targets seen so far that start with `path` (the browser also asks for an icon).
     std::vector<std::string> TargetsUnder(const std::string& path) const;
+    // Told of each request target as it arrives.
+    void SetRequestSink(std::function<void(const std::string& target)> sink) { sink_ = std::move(sink); }
 
 private:
     void Answer(QTcpSocket* socket);
 
     QTcpServer server_;
     std::vector<std::string> targets_;
+    std::function<void(const std::string& target)> sink_;
 };
 
 } // namespace tilmora
