@@ -43,6 +43,8 @@ void PopupChannel::ReadRequests() {
 
 void PopupChannel::Handle(const QByteArray& request) {
     if (request == "show") {
+        // A window the user has minimised through the window manager comes back too.
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
         window_.show();
         window_.raise();
         window_.activateWindow();

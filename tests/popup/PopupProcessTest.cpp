@@ -88,7 +88,7 @@ TEST_F(PopupProcessTest, KeepsTheQueryExactlyAsTyped) {
         std::string query;
         std::string target; // what the browser asks the server for
     } cases[] = {
-        {" castle & knights ", "/quickset/search.cgi?q=%20castle%20&%20knights%20"},
+        {" castle & knights #6080", "/quickset/search.cgi?q=%20castle%20&%20knights%20"},
         {"café 6399#monorail", "/quickset/search.cgi?q=caf%C3%A9%206399"},
     };
     for (const auto& c : cases) {

@@ -6,7 +6,7 @@ session_pids=()
 # An X server on a free display, without a window manager.
 start_x_server() {
     # No reset when the last client leaves: a client connecting during a reset is refused.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     session_pids+=($!)
     local tries=0
     until [[ -s "$work/display" ]]; do
