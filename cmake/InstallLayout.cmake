@@ -6,6 +6,10 @@ file(RELATIVE_PATH TILMORA_HELPER_DIR_FROM_BIN
 file(RELATIVE_PATH TILMORA_DATA_DIR_FROM_BIN
      ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/tilmora)
 
+# The desktop entry, the icons and the AppStream metainfo all go by this one id; the program
+# names it too, so that desktops match its windows to the entry.
+set(TILMORA_APP_ID "io.github.tilmora.Tilmora" CACHE STRING "Reverse-DNS application id of the desktop entry and metainfo")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallLayout.h.in
                ${PROJECT_BINARY_DIR}/generated/InstallLayout.h @ONLY)
 add_library(tilmora_install_layout INTERFACE)

@@ -1,4 +1,5 @@
 #include "HostTable.h"
+#include "InstallLayout.h"
 #include "MainWindow.h"
 #include "PopupHelperPath.h"
 #include "PopupProcess.h"
@@ -14,6 +15,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Lets desktops give the windows the entry's name and icon (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(tilmora::kApplicationId));
     QApplication::setStyle(new tilmora::ProgramStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(tilmora::ProgramIcon());
 

@@ -12,7 +12,7 @@ cmake -S "$src" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTILMORA_SA
     -DBUILD_TESTING=OFF >"$out/configure.log" || { cat "$out/configure.log"; exit 1; }
 cmake --build "$out/build" -j 4 >"$out/build.log" || { tail -n 50 "$out/build.log"; exit 1; }
 rm -f "$out"/tilmora_*.deb
-(cd "$out/build" && cpack -B "$out" >"$out/cpack.log") || { cat "$out/cpack.log"; exit 1; }
+(cd "$out/build" && cpack -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; exit 1; }
 deb=$(echo "$out"/tilmora_*.deb)
 
 fail=0

@@ -10,8 +10,9 @@ source "$here/installed-files.sh"
 out=$1
 
 if [[ $(id -u) -ne 0 ]]; then
+    # A CI run must not pass without it.
+    [[ -z "${CI:-}" ]] || { echo "FAILED: installing the package needs root, and CI runs as root."; exit 1; }
     echo "SKIPPED: installing the package needs root; run the tests as root to include it."
-    [[ -n "${CI:-}" ]] && exit 1
     exit 77
 fi
 deb=$(readlink -f "$out"/tilmora_*.deb)

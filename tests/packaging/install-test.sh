@@ -46,6 +46,9 @@ failed() {
 }
 
 window=$(wait_for_window "Tilmora v1.40") || failed "no main window"
+# X desktops tie the window to its entry by the window's class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$APP_ID.desktop")
+[[ $(xprop -id "$window" WM_CLASS) == *"\"$wm_class\""* ]] || failed "window class: $(xprop -id "$window" WM_CLASS)"
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers ctrl+d
 xdotool type --delay 20 "6020 castle"
