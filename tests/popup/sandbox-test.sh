@@ -45,6 +45,12 @@ run_as() {
 
 me=$(id -un)
 if [[ $(id -u) -eq 0 ]]; then
+    # Chromium's sandbox needs user namespaces; where the machine forbids them to ordinary
+    # users it cannot start sandboxed at all, which is the machine's limit, not ours.
+    if ! setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups unshare --user true 2>/dev/null; then
+        echo "skipped: this machine gives ordinary users no user namespaces"
+        exit 77
+    fi
     [[ $(run_as "$me") == unsandboxed ]] || { echo "the sandbox was not turned off for root"; exit 1; }
     [[ $(run_as nobody) == sandboxed ]] || { echo "the sandbox was off for an ordinary user"; exit 1; }
     echo "sandbox off for root only, on for nobody"
