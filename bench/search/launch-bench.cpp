@@ -3,8 +3,11 @@
 // posix_spawn calls of the same recording browser with the same addresses. Both
 // are timed until the browser has recorded all fifteen launches. Prints
 //   search.launch15_vs_spawn RATIO (goal <= 1.5)
-// with the median of the rounds' ratios: the two halves of a round run back to
-// back, so each ratio is taken under the same load of the machine.
+// with the median of the rounds' ratios: the parts of a round run back to
+// back, so each ratio is taken under the same load of the machine. A third
+// reference, the bare spawns each in a session of its own as the launcher starts
+// the browser, shows how much of the ratio is the kernel's price of a new session
+// (with scheduler autogroups, a task group per session) rather than the launcher's.
 
 #include "BrowserFixture.h"
 #include "SearchAddress.h"
@@ -61,16 +64,20 @@ std::vector<std::string> Addresses(const HostTable& hosts) {
 // The reference: what starting the browser costs with nothing around it.
 // The children are reaped after the clock has stopped.
 void SpawnBare(const std::string& browser, const std::vector<std::string>& addresses,
-               std::vector<pid_t>& children) {
+               std::vector<pid_t>& children, short flags = 0) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, flags);
     for (const auto& address : addresses) {
         char* argv[] = {const_cast<char*>(browser.c_str()), const_cast<char*>(address.c_str()), nullptr};
         pid_t child = 0;
-        if (posix_spawn(&child, browser.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        if (posix_spawn(&child, browser.c_str(), nullptr, &attributes, argv, environ) != 0) {
             std::perror("posix_spawn");
             std::exit(1);
         }
         children.push_back(child);
     }
+    posix_spawnattr_destroy(&attributes);
 }
 
 double TimeUntilRecorded(const BrowserFixture& desktop, const std::function<void()>& launch) {
@@ -109,7 +116,9 @@ int Run() {
 
     std::vector<double> searches;
     std::vector<double> spawns;
+    std::vector<double> sessionSpawns;
     std::vector<double> ratios;
+    std::vector<double> sessionRatios;
     std::vector<pid_t> children;
     // Round 0 warms the caches (GIO's, the browser's pages) for both and is not counted.
     for (int round = 0; round <= kRounds; ++round) {
@@ -117,6 +126,8 @@ int Run() {
             RunSearch({selection, ui, launcher, hosts});
         });
         const double spawn = TimeUntilRecorded(desktop, [&] { SpawnBare(browser, addresses, children); });
+        const double sessionSpawn =
+            TimeUntilRecorded(desktop, [&] { SpawnBare(browser, addresses, children, POSIX_SPAWN_SETSID); });
         for (const pid_t child : children) {
             waitpid(child, nullptr, 0);
         }
@@ -124,11 +135,16 @@ int Run() {
         if (round > 0) {
             searches.push_back(search);
             spawns.push_back(spawn);
+            sessionSpawns.push_back(sessionSpawn);
             ratios.push_back(search / spawn);
+            sessionRatios.push_back(search / sessionSpawn);
         }
     }
-    std::fprintf(stderr, "launch bench: search of 15 sites %.2f ms, 15 bare spawns %.2f ms (medians of %d)\n",
-                 Median(searches), Median(spawns), kRounds);
+    std::fprintf(
+        stderr,
+        "launch bench: search of 15 sites %.2f ms, 15 bare spawns %.2f ms, 15 bare spawns in sessions "
+        "of their own %.2f ms (medians of %d); search against the latter %.2f\n",
+        Median(searches), Median(spawns), Median(sessionSpawns), kRounds, Median(sessionRatios));
     std::printf("search.launch15_vs_spawn %.2f (goal <= 1.5)\n", Median(ratios));
     return 0;
 }
