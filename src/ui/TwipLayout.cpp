@@ -23,13 +23,15 @@ bool HasCaption(const QWidget& control) {
            qobject_cast<const QGroupBox*>(&control) != nullptr;
 }
 
-bool CaptionFits(const QWidget& control, const QSize& size) {
+const QLabel* WrappedLabel(const QWidget& control) {
     const auto* label = qobject_cast<const QLabel*>(&control);
-    if (label != nullptr && label->wordWrap()) {
-        return label->heightForWidth(size.width()) <= size.height();
-    }
-    // A group frame has no size hint of its own, only the least size its title needs.
-    return control.sizeHint().expandedTo(control.minimumSizeHint()).width() <= size.width();
+    return label != nullptr && label->wordWrap() ? label : nullptr;
+}
+
+// A group frame has no size hint of its own, only the least size its title
+// needs.
+int OneLineWidth(const QWidget& control) {
+    return control.sizeHint().expandedTo(control.minimumSizeHint()).width();
 }
 
 int Round(double value) {
@@ -47,8 +49,9 @@ void TwipLayout::Place(QWidget* control, int left, int top, int width, int heigh
 }
 
 void TwipLayout::Apply() {
+    const std::vector<Caption> captions = Captions();
     double factor = 1.0;
-    while (!CaptionsFitAt(basePixelsPerTwip_ * factor) && factor < kLargestFactor) {
+    while (!CaptionsFitAt(captions, basePixelsPerTwip_ * factor) && factor < kLargestFactor) {
         factor *= kFactorStep;
     }
     pixelsPerTwip_ = basePixelsPerTwip_ * factor;
@@ -61,8 +64,9 @@ QSize TwipLayout::Pixels(int width, int height) const {
     return {Round(width * pixelsPerTwip_), Round(height * pixelsPerTwip_)};
 }
 
-QRect TwipLayout::ToPixels(const QRect& twips, double pixelsPerTwip) const {
-    // Edges are rounded, not sizes, so that neighbouring controls keep their spacing.
+QRect TwipLayout::ToPixels(const QRect& twips, double pixelsPerTwip) {
+    // Edges are rounded, not sizes, so that neighbouring controls keep their
+    // spacing.
     const int left = Round(twips.left() * pixelsPerTwip);
     const int top = Round(twips.top() * pixelsPerTwip);
     const int right = Round((twips.left() + twips.width()) * pixelsPerTwip);
@@ -70,10 +74,29 @@ QRect TwipLayout::ToPixels(const QRect& twips, double pixelsPerTwip) const {
     return {left, top, right - left, bottom - top};
 }
 
-bool TwipLayout::CaptionsFitAt(double pixelsPerTwip) const {
-    return std::all_of(placements_.begin(), placements_.end(), [&](const Placement& placement) {
-        return !HasCaption(*placement.control) ||
-               CaptionFits(*placement.control, ToPixels(placement.twips, pixelsPerTwip).size());
+std::vector<TwipLayout::Caption> TwipLayout::Captions() const {
+    // Nothing changes while the factor is sought, so a one-line caption's width
+    // is asked once.
+    std::vector<Caption> captions;
+    for (const Placement& placement : placements_) {
+        if (HasCaption(*placement.control)) {
+            const QLabel* wrapped = WrappedLabel(*placement.control);
+            captions.push_back(
+                {placement.twips, wrapped, wrapped != nullptr ? 0 : OneLineWidth(*placement.control)});
+        }
+    }
+    // One-line captions first: a wrapped label's height costs a text layout at
+    // every factor.
+    std::stable_partition(captions.begin(), captions.end(),
+                          [](const Caption& caption) { return caption.wrapped == nullptr; });
+    return captions;
+}
+
+bool TwipLayout::CaptionsFitAt(const std::vector<Caption>& captions, double pixelsPerTwip) {
+    return std::all_of(captions.begin(), captions.end(), [&](const Caption& caption) {
+        const QSize size = ToPixels(caption.twips, pixelsPerTwip).size();
+        return caption.wrapped != nullptr ? caption.wrapped->heightForWidth(size.width()) <= size.height()
+                                          : caption.width <= size.width();
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace tilmora {
@@ -27,8 +28,17 @@ private:
         QRect twips;
     };
 
-    QRect ToPixels(const QRect& twips, double pixelsPerTwip) const;
-    bool CaptionsFitAt(double pixelsPerTwip) const;
+    // What a caption needs: a word-wrapped label its height at a width, any other
+    // its one-line width.
+    struct Caption {
+        QRect twips;
+        const QLabel* wrapped;
+        int width;
+    };
+
+    static QRect ToPixels(const QRect& twips, double pixelsPerTwip);
+    std::vector<Caption> Captions() const;
+    static bool CaptionsFitAt(const std::vector<Caption>& captions, double pixelsPerTwip);
 
     double basePixelsPerTwip_;
     double pixelsPerTwip_;
