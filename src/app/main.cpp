@@ -1,3 +1,4 @@
+#include "DisplayCheck.h"
 #include "HostTable.h"
 #include "InstallLayout.h"
 #include "MainWindow.h"
@@ -12,8 +13,13 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QStyle>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    if (const auto message = tilmora::MissingDisplayMessage()) {
+        std::fprintf(stderr, "%s\n", message->c_str());
+        return 1;
+    }
     QApplication application(argc, argv);
     // Lets desktops give the windows the entry's name and icon (the Wayland app id).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tilmora::kApplicationId));
