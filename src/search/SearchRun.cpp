@@ -1,15 +1,10 @@
 #include "SearchRun.h"
 
+#include "MessageAnswers.h"
 #include "SearchAddress.h"
 #include "SiteCatalogue.h"
 
 namespace tilmora {
-
-namespace {
-
-constexpr int kAnswerYes = 6;
-
-} // namespace
 
 void StartSearch(const SearchContext& context) {
     if (context.ui.QueryText().empty()) {

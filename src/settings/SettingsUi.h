@@ -1,12 +1,10 @@
 #pragma once
 
+#include "MessageAnswers.h"
+
 #include <string>
 
 namespace tilmora {
-
-// The platform's message-box answer codes.
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
 
 // The window operations the settings need; the main window supplies them.
 class SettingsUi {

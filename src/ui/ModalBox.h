@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsUi.h"
+#include "MessageAnswers.h"
 
 #include <QMessageBox>
 #include <string>
@@ -11,9 +11,6 @@ class QWidget;
 namespace tilmora {
 
 inline constexpr char kProgramTitle[] = "Tilmora";
-
-// The platform's answer code for OK; Yes and No come with SettingsUi.h.
-inline constexpr int kAnswerOk = 1;
 
 enum class ModalBoxButtons { Ok, YesNo };
 
