@@ -3,18 +3,20 @@
 #include "MessageAnswers.h"
 #include "SearchAddress.h"
 #include "SiteCatalogue.h"
+#include "TranslatableText.h"
 
 namespace tilmora {
 
 void StartSearch(const SearchContext& context) {
     if (context.ui.QueryText().empty()) {
-        context.ui.ShowWarning("Please enter a search query in the search field.");
+        context.ui.ShowWarning(
+            TILMORA_TRANSLATE_NOOP("core", "Please enter a search query in the search field."));
         context.ui.FocusSearchBox();
         return;
     }
     CountSelectedSites(context.selection);
     if (context.selection.siteCount < 1) {
-        context.ui.ShowWarning("Please select at least one search site.");
+        context.ui.ShowWarning(TILMORA_TRANSLATE_NOOP("core", "Please select at least one search site."));
         return;
     }
     if (context.selection.siteCount > 1 && context.selection.BoxValue(kChkDontShow) == 0 &&

@@ -1,5 +1,10 @@
 #include "ModalBox.h"
 
+#include "YesNoBox.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <algorithm>
 #include <deque>
 #include <utility>
 
@@ -17,18 +22,32 @@ Seam& TheSeam() {
     return seam;
 }
 
-int ShowRealBox(QWidget* parent, const ModalBoxRequest& request) {
-    const bool yesNo = request.buttons == ModalBoxButtons::YesNo;
-    QMessageBox box(request.icon, QString::fromStdString(request.title), QString::fromStdString(request.text),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    if (!yesNo) {
-        box.exec();
-        return kAnswerOk;
+// A message box wraps a text wider than about half the screen; a label at least
+// as wide as the text's longest line keeps each line on one.
+void KeepLines(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return;
     }
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
+    int widest = 0;
+    for (const QString& line : label->text().split(QRegularExpression(QStringLiteral("\\r?\\n")))) {
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    }
+    label->setMinimumWidth(widest + 2 * label->margin());
+}
+
+int ShowRealBox(QWidget* parent, const ModalBoxRequest& request) {
+    const QString title = QString::fromStdString(request.title);
+    const QString text = QString::fromStdString(request.text);
+    if (request.buttons == ModalBoxButtons::YesNo) {
+        return YesNoBox(request.icon, title, text, parent).Ask();
+    }
+    QMessageBox box(request.icon, title, text, QMessageBox::Ok, parent);
+    if (request.keepLines) {
+        KeepLines(box);
+    }
     box.exec();
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? kAnswerYes : kAnswerNo;
+    return kAnswerOk;
 }
 
 } // namespace

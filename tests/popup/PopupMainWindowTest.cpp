@@ -1,3 +1,4 @@
+#include "LayoutFactor.h"
 #include "MainWindow.h"
 #include "ModalBox.h"
 #include "PopupProcess.h"
@@ -60,12 +61,12 @@ protected:
     }
 
     void MakeWindow(const std::string& program) {
-        popup_ = std::make_unique<PopupProcess>(program);
+        popup_ = std::make_unique<PopupProcess>(program, layoutFactor_);
         reports_ = std::make_unique<PopupReports>(*popup_);
         const SettingsFiles files{settingsFolder_.filePath("Settings.ini").toStdString(),
                                   settingsFolder_.filePath("Default.ini").toStdString()};
-        window_ =
-            std::make_unique<MainWindow>(MainWindowParts{selection_, files, launcher_, hosts_, *popup_});
+        window_ = std::make_unique<MainWindow>(
+            MainWindowParts{selection_, files, launcher_, hosts_, *popup_, layoutFactor_});
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -79,6 +80,7 @@ protected:
     // First: the server and the windows need the application object.
     QString display_ = EnsurePopupTestEnvironment();
     QuickSearchServer server_;
+    double layoutFactor_ = CommonLayoutFactor();
     HostTable hosts_ = HostTable::BuiltIn();
     QTemporaryDir settingsFolder_;
     SearchSelection selection_;

@@ -43,7 +43,8 @@ protected:
 
     void UseProgram(const std::string& program) {
         reports_.reset();
-        popup_ = std::make_unique<PopupProcess>(program);
+        // At 1, the popup's client area is exactly its twip size.
+        popup_ = std::make_unique<PopupProcess>(program, 1.0);
         reports_ = std::make_unique<PopupReports>(*popup_);
     }
 

@@ -3,6 +3,7 @@
 #include "AboutPicture.h"
 #include "ClippedCaptions.h"
 #include "HelpBoxes.h"
+#include "LayoutFactor.h"
 #include "TestApplication.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ protected:
     void TearDown() override { ModalBoxAnswers::Reset(); }
 
     TestApplicationScope application;
-    AboutBox box;
+    AboutBox box{CommonLayoutFactor()};
     AboutPicture& picture = box.Picture();
 };
 
@@ -43,7 +44,7 @@ TEST_F(AboutBoxTest, ShowsVersionCreditAndAFocusableIcon) {
     EXPECT_EQ(box.objectName(), "frmAbout");
     EXPECT_EQ(box.windowTitle(), "About Tilmora");
     EXPECT_EQ(box.findChild<QLabel*>("Label1")->text(), "Tilmora version 1.40");
-    EXPECT_TRUE(box.findChild<QLabel*>("Label2")->text().contains(QRegularExpression("\\b20\\d\\d\\b \\w+")));
+    EXPECT_EQ(box.findChild<QLabel*>("Label2")->text(), "© 2026 Tilmora developers");
     EXPECT_EQ(picture.objectName(), "Picture1");
     QStringList focusable;
     for (const QWidget* child : box.findChildren<QWidget*>()) {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ TEST_P(RealModalBox, ShowsTitleTextIconAndAnswers) {
         EXPECT_EQ(box.icon(), QMessageBox::Warning);
         if (GetParam().buttons == ModalBoxButtons::YesNo) {
             EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
+            EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
         }
         GetParam().act(box);
     });
@@ -49,8 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](QMessageBox& b) { b.button(QMessageBox::Yes)->click(); }, kAnswerYes},
                     RealBoxCase{"No", ModalBoxButtons::YesNo,
                                 [](QMessageBox& b) { b.button(QMessageBox::No)->click(); }, kAnswerNo},
-                    RealBoxCase{"ClosedIsNo", ModalBoxButtons::YesNo, [](QMessageBox& b) { b.close(); },
-                                kAnswerNo}),
+                    RealBoxCase{"EscapeAndCloseLeaveItOpen", ModalBoxButtons::YesNo,
+                                [](QMessageBox& b) {
+                                    QTest::keyClick(&b, Qt::Key_Escape);
+                                    b.close();
+                                    EXPECT_TRUE(b.isVisible());
+                                    b.button(QMessageBox::Yes)->click();
+                                },
+                                kAnswerYes}),
     [](const auto& param) { return param.param.name; });
 
 TEST(ModalBoxAnswers, AnswersQueuedBoxesInOrderWithoutShowingThem) {
