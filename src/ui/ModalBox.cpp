@@ -3,8 +3,6 @@
 #include "YesNoBox.h"
 
 #include <QLabel>
-#include <QRegularExpression>
-#include <algorithm>
 #include <deque>
 #include <utility>
 
@@ -23,17 +21,18 @@ Seam& TheSeam() {
 }
 
 // A message box wraps a text wider than about half the screen; a label at least
-// as wide as the text's longest line keeps each line on one.
+// as wide as the text needs unwrapped keeps each line on one.
 void KeepLines(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (label == nullptr) {
         return;
     }
-    int widest = 0;
-    for (const QString& line : label->text().split(QRegularExpression(QStringLiteral("\\r?\\n")))) {
-        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-    }
-    label->setMinimumWidth(widest + 2 * label->margin());
+    // The label's font is settled once the box is polished.
+    box.ensurePolished();
+    const bool wrapped = label->wordWrap();
+    label->setWordWrap(false);
+    label->setMinimumWidth(label->sizeHint().width());
+    label->setWordWrap(wrapped);
 }
 
 int ShowRealBox(QWidget* parent, const ModalBoxRequest& request) {

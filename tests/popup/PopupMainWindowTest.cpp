@@ -124,6 +124,14 @@ TEST_F(PopupMainWindowTest, MissingPopupProgramIsReportedAndTheMainWindowGoesOn)
     EXPECT_FALSE(popup_->IsOpen());
 }
 
+TEST_F(PopupMainWindowTest, PopupKeepsItsProportionToTheMainWindowAtTheCommonFactor) {
+    MakeWindow(TILMORA_POPUP_PROGRAM);
+    Search(QStringLiteral("6399"), "chkpic");
+    ASSERT_TRUE(reports_->Next("loaded"));
+    const double ratio = reports_->State()["width"].toInt() / double(window_->centralWidget()->width());
+    EXPECT_NEAR(ratio, 3360.0 / 4245.0, 0.03 * 3360.0 / 4245.0);
+}
+
 TEST_F(PopupMainWindowTest, MinimisingSearchLeavesThePopupInView) {
     MakeWindow(TILMORA_POPUP_PROGRAM);
     SetBoxValue(selection_, kChkMin, 1);

@@ -31,6 +31,20 @@ TEST(HowtoBox, IsSevenLinesJoinedByCrLfWithTheFifthEmpty) {
                         "To load default settings, use \"Load Default Settings\" in the File Menu.");
 }
 
+TEST(HowtoBox, ShowsEachOfItsLinesOnOneLine) {
+    TestApplicationScope application;
+    bool shown = false;
+    WhenModalShown([&shown](QWidget& box) {
+        const auto& label = *box.findChild<QLabel*>("qt_msgbox_label");
+        // No narrower than the text needs: no line wraps.
+        EXPECT_EQ(label.heightForWidth(label.width()), label.heightForWidth(100000));
+        shown = true;
+        box.close();
+    });
+    ShowModalBox(nullptr, HowtoBox());
+    EXPECT_TRUE(shown);
+}
+
 class AboutBoxTest : public testing::Test {
 protected:
     void TearDown() override { ModalBoxAnswers::Reset(); }
