@@ -1,13 +1,6 @@
 #include "PopupChannel.h"
 
-#include "PopupWindow.h"
-
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QWebEngineView>
-#include <cstdio>
 #include <unistd.h>
 
 namespace tilmora {
@@ -16,14 +9,7 @@ PopupChannel::PopupChannel(PopupWindow& window)
     : window_(window)
     , input_(STDIN_FILENO, QSocketNotifier::Read) {
     QObject::connect(&input_, &QSocketNotifier::activated, [this] { ReadRequests(); });
-    QObject::connect(&window_.WebBrowser1(), &QWebEngineView::loadFinished, [this] {
-        ++loads_;
-        Report("loaded");
-    });
-}
-
-void PopupChannel::ReportReady() {
-    Report("ready");
+    CountLoads();
 }
 
 void PopupChannel::ReadRequests() {
@@ -34,46 +20,7 @@ void PopupChannel::ReadRequests() {
         QCoreApplication::quit();
         return;
     }
-    pending_.append(buffer, count);
-    for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
-        Handle(pending_.left(end));
-        pending_.remove(0, end + 1);
-    }
-}
-
-void PopupChannel::Handle(const QByteArray& request) {
-    if (request == "show") {
-        // A window the user has minimised through the window manager comes back too.
-        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
-        window_.show();
-        window_.raise();
-        window_.activateWindow();
-    } else if (request == "state") {
-        Report("state " + State());
-    }
-}
-
-QByteArray PopupChannel::State() const {
-    const QRect view = window_.WebBrowser1().geometry();
-    const QJsonObject state{
-        {"window", QString::number(window_.winId())},
-        {"x", window_.x()},
-        {"y", window_.y()},
-        {"width", window_.width()},
-        {"height", window_.height()},
-        {"view", QJsonArray{view.x(), view.y(), view.width(), view.height()}},
-        {"visible", window_.isVisible()},
-        {"minimised", window_.isMinimized()},
-        {"startingAddress", QString::fromStdString(window_.StartingAddress())},
-        {"loads", loads_},
-    };
-    return QJsonDocument(state).toJson(QJsonDocument::Compact);
-}
-
-void PopupChannel::Report(const QByteArray& line) {
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    Receive(QByteArray(buffer, count));
 }
 
 } // namespace tilmora
