@@ -2,7 +2,6 @@
 #include "WindowsArguments.h"
 
 #include <system_error>
-#include <utility>
 #include <windows.h>
 
 namespace tilmora {
@@ -14,11 +13,8 @@ class ProcessHandle {
 public:
     explicit ProcessHandle(HANDLE handle)
         : handle_(handle) {}
-    ProcessHandle(ProcessHandle&& other) noexcept
-        : handle_(std::exchange(other.handle_, nullptr)) {}
     ProcessHandle(const ProcessHandle&) = delete;
     ProcessHandle& operator=(const ProcessHandle&) = delete;
-    ProcessHandle& operator=(ProcessHandle&&) = delete;
     ~ProcessHandle() {
         if (handle_ != nullptr) {
             CloseHandle(handle_);
