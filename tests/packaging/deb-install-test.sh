@@ -66,7 +66,7 @@ use_scratch_home
 start_session
 /usr/bin/tilmora >"$work/tilmora.log" 2>&1 &
 session_pids+=($!)
-wait_for_window "Tilmora v1.40" >/dev/null || { echo "no main window"; cat "$work/tilmora.log"; exit 1; }
+wait_for_window "$TILMORA_MAIN_WINDOW_TITLE" >/dev/null || { echo "no main window"; cat "$work/tilmora.log"; exit 1; }
 end_session
 
 remove_package
