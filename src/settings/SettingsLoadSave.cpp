@@ -69,7 +69,7 @@ void SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& 
 }
 
 void ConfirmSaveOnExit(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui) {
-    if (selection.showSaveConfirm && ui.AskSaveOnExit() == kAnswerYes) {
+    if (selection.showSaveConfirm && ui.AskSaveOnExit() == MessageAnswer::Yes) {
         SaveCurrentSettings(selection, files, ui);
     }
 }

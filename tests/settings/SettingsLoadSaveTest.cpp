@@ -223,7 +223,7 @@ TEST(SaveCurrentSettings, LeavesWhatNineteenSingleWritesWouldLeave) {
 struct ConfirmCase {
     const char* name;
     bool showSaveConfirm;
-    int answer;
+    MessageAnswer answer;
     int questions;
     bool saved;
 };
@@ -245,9 +245,9 @@ TEST_P(ConfirmOnExit, AsksOnlyWhenSetAndSavesOnYes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConfirmOnExit,
-                         testing::Values(ConfirmCase{"NotSet", false, kAnswerYes, 0, false},
-                                         ConfirmCase{"Yes", true, kAnswerYes, 1, true},
-                                         ConfirmCase{"No", true, kAnswerNo, 1, false}),
+                         testing::Values(ConfirmCase{"NotSet", false, MessageAnswer::Yes, 0, false},
+                                         ConfirmCase{"Yes", true, MessageAnswer::Yes, 1, true},
+                                         ConfirmCase{"No", true, MessageAnswer::No, 1, false}),
                          [](const auto& param) { return param.param.name; });
 
 } // namespace

@@ -28,13 +28,13 @@ private:
 
 class FakeSettingsUi : public SettingsUi {
 public:
-    int AskSaveOnExit() override {
+    MessageAnswer AskSaveOnExit() override {
         ++questions;
         return answer;
     }
     void ShowSaveFailure(const std::string& text) override { warnings.push_back(text); }
 
-    int answer = kAnswerNo;
+    MessageAnswer answer = MessageAnswer::No;
     int questions = 0;
     std::vector<std::string> warnings;
 };
