@@ -1,7 +1,7 @@
 # `translation_template`: collects every text the user can see into a Qt
 # translation template, build/<preset>/translations/tilmora.ts, with Qt's lupdate
 # (Debian: qt6-l10n-tools). The Qt-free core marks its texts with
-# TILMORA_TRANSLATE_NOOP (src/search/TranslatableText.h), which lupdate is told
+# TILMORA_TRANSLATE_NOOP (src/common/TranslatableText.h), which lupdate is told
 # to read as QT_TRANSLATE_NOOP.
 find_program(TILMORA_LUPDATE lupdate
     HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin

@@ -3,6 +3,7 @@
 #include "AboutPicture.h"
 #include "CentreOnScreen.h"
 #include "ProgramIcon.h"
+#include "ProgramVersion.h"
 #include "TwipLayout.h"
 
 #include <QCoreApplication>
@@ -54,8 +55,7 @@ double AboutBox::LeastLayoutFactor() {
 AboutPicture* AboutBox::PlaceControls(QWidget& box, TwipLayout& layout) {
     auto* picture = new AboutPicture(&box);
     layout.Place(picture, 120, 240, kPictureSide, kPictureSide);
-    layout.Place(MakeLabel("Label1", QCoreApplication::translate("frmAbout", "Tilmora version 1.40"), &box),
-                 840, 240, 1815, 255);
+    layout.Place(MakeLabel("Label1", QString::fromUtf8(kAboutVersionCaption), &box), 840, 240, 1815, 255);
     layout.Place(
         MakeLabel("Label2", QCoreApplication::translate("frmAbout", "© 2026 Tilmora developers"), &box), 840,
         480, 1815, 255);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessageAnswer.h"
 #include "SearchSelection.h"
 
 #include <QDialog>
@@ -23,8 +24,8 @@ public:
     // The least layout factor at which the dialog's captions fit.
     static double LeastLayoutFactor();
 
-    // Shows the dialog modally and returns 6 for Yes, 7 for No or a close request.
-    int Confirm();
+    // Shows the dialog modally and returns Yes, or No for No and a close request.
+    MessageAnswer Confirm();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,13 +40,13 @@ private:
     static Controls PlaceControls(QWidget& dialog, TwipLayout& layout);
 
     void BoxValueChanged(std::string_view box, int value) override;
-    void Answer(int code);
+    void Answer(MessageAnswer answer);
 
     SearchSelection& selection_;
     QCheckBox* dontShow_ = nullptr;
     QPushButton* yes_ = nullptr;
     QPushButton* no_ = nullptr;
-    int answer_ = 0;
+    MessageAnswer answer_ = MessageAnswer::No;
     bool shownBefore_ = false;
 };
 

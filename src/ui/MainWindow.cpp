@@ -7,6 +7,7 @@
 #include "HelpBoxes.h"
 #include "ModalBox.h"
 #include "ProgramIcon.h"
+#include "ProgramVersion.h"
 #include "SearchAddress.h"
 #include "SearchBox.h"
 #include "SearchRun.h"
@@ -98,7 +99,7 @@ MainWindow::MainWindow(const MainWindowParts& parts)
                                Qt::WindowCloseButtonHint)
     , parts_(parts) {
     setObjectName(QStringLiteral("frmTilmora"));
-    setWindowTitle(QCoreApplication::translate("frmTilmora", "Tilmora v1.40"));
+    setWindowTitle(QString::fromUtf8(kMainWindowTitle));
     setWindowIcon(ProgramIcon());
     QWidget* client = BuildClientArea();
     setCentralWidget(client);
@@ -326,7 +327,7 @@ void MainWindow::FocusSearchBox() {
     searchBox_->selectAll();
 }
 
-int MainWindow::ConfirmMultiSite() {
+MessageAnswer MainWindow::ConfirmMultiSite() {
     return alert_->Confirm();
 }
 
@@ -358,7 +359,7 @@ void MainWindow::FocusMainWindow() {
     }
 }
 
-int MainWindow::AskSaveOnExit() {
+MessageAnswer MainWindow::AskSaveOnExit() {
     return ShowModalBox(
         this, {kProgramTitle,
                QCoreApplication::translate("frmTilmora", "Do you want to save your current settings?")

@@ -11,7 +11,7 @@ namespace tilmora {
 namespace {
 
 struct Seam {
-    std::deque<int> answers;
+    std::deque<MessageAnswer> answers;
     std::vector<ModalBoxRequest> answered;
 };
 
@@ -35,7 +35,7 @@ void KeepLines(QMessageBox& box) {
     label->setWordWrap(wrapped);
 }
 
-int ShowRealBox(QWidget* parent, const ModalBoxRequest& request) {
+MessageAnswer ShowRealBox(QWidget* parent, const ModalBoxRequest& request) {
     const QString title = QString::fromStdString(request.title);
     const QString text = QString::fromStdString(request.text);
     if (request.buttons == ModalBoxButtons::YesNo) {
@@ -46,24 +46,24 @@ int ShowRealBox(QWidget* parent, const ModalBoxRequest& request) {
         KeepLines(box);
     }
     box.exec();
-    return kAnswerOk;
+    return MessageAnswer::Ok;
 }
 
 } // namespace
 
-int ShowModalBox(QWidget* parent, const ModalBoxRequest& request) {
+MessageAnswer ShowModalBox(QWidget* parent, const ModalBoxRequest& request) {
     Seam& seam = TheSeam();
     if (seam.answers.empty()) {
         return ShowRealBox(parent, request);
     }
     seam.answered.push_back(request);
-    const int answer = seam.answers.front();
+    const MessageAnswer answer = seam.answers.front();
     seam.answers.pop_front();
     return answer;
 }
 
-void ModalBoxAnswers::AnswerNext(int code) {
-    TheSeam().answers.push_back(code);
+void ModalBoxAnswers::AnswerNext(MessageAnswer answer) {
+    TheSeam().answers.push_back(answer);
 }
 
 std::vector<ModalBoxRequest> ModalBoxAnswers::TakeAnswered() {

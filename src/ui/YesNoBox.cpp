@@ -1,7 +1,5 @@
 #include "YesNoBox.h"
 
-#include "MessageAnswers.h"
-
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -21,9 +19,9 @@ void YesNoBox::setVisible(bool visible) {
     QMessageBox::setVisible(visible);
 }
 
-int YesNoBox::Ask() {
+MessageAnswer YesNoBox::Ask() {
     exec();
-    return clickedButton() == button(Yes) ? kAnswerYes : kAnswerNo;
+    return clickedButton() == button(Yes) ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
 void YesNoBox::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageAnswer.h"
+
 #include <QMessageBox>
 
 namespace tilmora {
@@ -10,9 +12,8 @@ class YesNoBox : public QMessageBox {
 public:
     YesNoBox(Icon icon, const QString& title, const QString& text, QWidget* parent);
 
-    // Shows the box modally, Yes as the default button; the answer code of the
-    // button pressed.
-    int Ask();
+    // Shows the box modally, Yes as the default button; the answer of the button pressed.
+    MessageAnswer Ask();
 
     void setVisible(bool visible) override;
 

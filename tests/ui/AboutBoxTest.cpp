@@ -4,12 +4,12 @@
 #include "ClippedCaptions.h"
 #include "HelpBoxes.h"
 #include "LayoutFactor.h"
+#include "ProgramVersion.h"
 #include "TestApplication.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ protected:
 TEST_F(AboutBoxTest, ShowsVersionCreditAndAFocusableIcon) {
     EXPECT_EQ(box.objectName(), "frmAbout");
     EXPECT_EQ(box.windowTitle(), "About Tilmora");
-    EXPECT_EQ(box.findChild<QLabel*>("Label1")->text(), "Tilmora version 1.40");
+    EXPECT_EQ(box.findChild<QLabel*>("Label1")->text(), kAboutVersionCaption);
     EXPECT_EQ(box.findChild<QLabel*>("Label2")->text(), "© 2026 Tilmora developers");
     EXPECT_EQ(picture.objectName(), "Picture1");
     QStringList focusable;
@@ -91,8 +91,8 @@ class EasterEgg : public AboutBoxTest, public testing::WithParamInterface<EggCas
 
 TEST_P(EasterEgg, ShowsOnlyAfterShiftWentDownOnTheIcon) {
     // A second answer so that a wrongly repeated message cannot block the test.
-    ModalBoxAnswers::AnswerNext(1);
-    ModalBoxAnswers::AnswerNext(1);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
     GetParam().act(picture);
     const auto shown = ModalBoxAnswers::TakeAnswered();
     if (GetParam().shown) {

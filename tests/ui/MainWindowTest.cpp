@@ -4,6 +4,7 @@
 #include "HelpBoxes.h"
 #include "LayoutFactor.h"
 #include "ModalBox.h"
+#include "ProgramVersion.h"
 #include "TestApplication.h"
 
 #include <QAccessible>
@@ -136,7 +137,7 @@ public:
 TEST_F(MainWindowTest, ShowsItsControlsWithTheirCaptionsAndNoneClipped) {
     Start();
     EXPECT_EQ(window->objectName(), "frmTilmora");
-    EXPECT_EQ(window->windowTitle(), "Tilmora v1.40");
+    EXPECT_EQ(window->windowTitle(), kMainWindowTitle);
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(Find<QGroupBox>(*window, "Frame1").title(), "Search Site(s)");
     EXPECT_EQ(Find<QLabel>(*window, "Label1").text(), "Enter search query here:");
@@ -253,7 +254,7 @@ TEST_P(SearchBoxShortcuts, RunTheMenuCommandAndLeaveTheTextAndClipboardAlone) {
     SearchBox().setSelection(0, 5);
     QApplication::clipboard()->setText("before");
     WriteFile(files.userFile, "[Tilmora]\nAuctionBrick=True\n");
-    ModalBoxAnswers::AnswerNext(kAnswerOk);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
 
     QTest::keyClick(&SearchBox(), GetParam().key, Qt::ControlModifier);
 
@@ -397,7 +398,7 @@ TEST_F(MainWindowTest, AccessKeysPressSearchToggleTheMinimiseOptionAndOpenTheMen
     // An access key presses its button the way a click animates it, a moment later.
     QTest::keyClick(Focused(), Qt::Key_M, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return selection.BoxValue(kChkMin) == 1; }));
-    ModalBoxAnswers::AnswerNext(kAnswerOk);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
     QTest::keyClick(Focused(), Qt::Key_S, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return Focused() == &SearchBox(); }));
     const auto shown = ModalBoxAnswers::TakeAnswered();
@@ -492,8 +493,8 @@ TEST_P(ExitWays, AskOnceSaveOnYesAndEndTheProgramWithItsWindows) {
     QTest::keyClick(&SearchBox(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_NE(TopLevel("frmAbout"), nullptr);
     QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
-    ModalBoxAnswers::AnswerNext(kAnswerYes);
-    ModalBoxAnswers::AnswerNext(kAnswerYes);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Yes);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Yes);
 
     EXPECT_TRUE(EndsTheProgram([this] {
         GetParam().end(*window);
@@ -528,13 +529,13 @@ INSTANTIATE_TEST_SUITE_P(Ways, ExitWays,
                                                   }}),
                          [](const auto& param) { return param.param.name; });
 
-class ExitQuestion : public MainWindowTest, public testing::WithParamInterface<int> {};
+class ExitQuestion : public MainWindowTest, public testing::WithParamInterface<MessageAnswer> {};
 
 TEST_P(ExitQuestion, StaysOpenOnEscapeAndCloseUntilYesSavesOrNoDoesNot) {
     WriteFile(files.userFile, "[Tilmora]\nShow Save Confirm=True\n");
     Start();
     QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
-    const int answer = GetParam();
+    const MessageAnswer answer = GetParam();
     bool stayedOpen = false;
     WhenModalShown([&](QWidget& box) {
         QTest::keyClick(&box, Qt::Key_Escape);
@@ -542,17 +543,17 @@ TEST_P(ExitQuestion, StaysOpenOnEscapeAndCloseUntilYesSavesOrNoDoesNot) {
         QCoreApplication::processEvents();
         stayedOpen = box.isVisible() && window->isVisible();
         auto& question = dynamic_cast<QMessageBox&>(box);
-        question.button(answer == kAnswerYes ? QMessageBox::Yes : QMessageBox::No)->click();
+        question.button(answer == MessageAnswer::Yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
     EXPECT_TRUE(EndsTheProgram([this] { window->close(); }));
     EXPECT_TRUE(stayedOpen);
     QFile saved(QString::fromStdString(files.userFile.string()));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll().contains("BrickLink=True"), answer == kAnswerYes);
+    EXPECT_EQ(saved.readAll().contains("BrickLink=True"), answer == MessageAnswer::Yes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ExitQuestion, testing::Values(kAnswerYes, kAnswerNo),
-                         [](const auto& param) { return param.param == kAnswerYes ? "Yes" : "No"; });
+INSTANTIATE_TEST_SUITE_P(Answers, ExitQuestion, testing::Values(MessageAnswer::Yes, MessageAnswer::No),
+                         [](const auto& param) { return param.param == MessageAnswer::Yes ? "Yes" : "No"; });
 
 TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
     Start();
