@@ -66,8 +66,8 @@ void SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& 
         }
     });
     if (error) {
-        ui.ShowSaveFailure("The settings could not be saved to " + files.userFile.string() + ": " + *error +
-                           ".");
+        ui.ShowSaveFailure("The settings could not be saved to " + error->file.string() + ": " +
+                           error->reason + ".");
     }
 }
 

@@ -11,9 +11,13 @@
 
 namespace {
 
+// Line ends and NULs, which end names and values, are forbidden in every clean text.
+constexpr std::string_view kEnds("\r\n\0", 3);
+
 bool Clean(std::string_view text, std::string_view forbidden) {
-    constexpr std::string_view kBlanks = " \t\r";
+    constexpr std::string_view kBlanks = " \t\v\f\x1a";
     return !text.empty() && text.find_first_of(forbidden) == std::string_view::npos &&
+           text.find_first_of(kEnds) == std::string_view::npos &&
            kBlanks.find(text.front()) == std::string_view::npos &&
            kBlanks.find(text.back()) == std::string_view::npos;
 }
@@ -66,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     tilmora::WriteIniValue(content, section, key, value);
-    const bool clean = CleanName(section, "\r\n]") && CleanName(key, "\r\n=") && !value.empty() &&
-                       Clean(value, "\r\n") && CleanName(otherKey, "\r\n=") && !SameName(key, otherKey);
+    const bool clean = CleanName(section, "]") && CleanName(key, "=") && !value.empty() && Clean(value, "") &&
+                       CleanName(otherKey, "=") && !SameName(key, otherKey);
     if (!clean) {
         return 0;
     }

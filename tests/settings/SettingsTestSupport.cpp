@@ -73,6 +73,26 @@ std::vector<std::string> TickedBoxes(const SearchSelection& selection) {
     return ticked;
 }
 
+ScopedEnvironment::ScopedEnvironment(const char* name, const std::optional<std::string>& value)
+    : name_(name) {
+    if (const char* saved = std::getenv(name)) {
+        saved_ = saved;
+    }
+    if (value) {
+        ::setenv(name, value->c_str(), 1);
+    } else {
+        ::unsetenv(name);
+    }
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    if (saved_) {
+        ::setenv(name_, saved_->c_str(), 1);
+    } else {
+        ::unsetenv(name_);
+    }
+}
+
 int StartChild(const std::function<void()>& body) {
     const pid_t pid = ::fork();
     if (pid == 0) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,19 @@ std::vector<std::string> TickedBoxes(const SearchSelection& selection);
 // returns what it returned. Paths it uses must first go through GiveToUnprivileged.
 std::string RunUnprivileged(const std::function<std::string()>& body);
 void GiveToUnprivileged(const std::filesystem::path& path);
+
+// Sets an environment variable, or unsets it for an empty optional, until destroyed.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::optional<std::string>& value);
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment();
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
 
 // Runs `body` in a child process; the child ends with _exit and never returns here.
 int StartChild(const std::function<void()>& body);

@@ -1,0 +1,101 @@
+#include "SettingsFileText.h"
+
+#include "SettingsTestSupport.h"
+#include "UserSettingsFile.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tilmora {
+namespace {
+
+using namespace std::string_literals;
+using testing_support::FileContent;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+// ASCII text as UTF-16 code units, in the given byte order.
+std::string Utf16(const std::string& ascii, bool bigEndian = false) {
+    std::string bytes;
+    for (const char c : ascii) {
+        bytes += bigEndian ? "\0"s + c : c + "\0"s;
+    }
+    return bytes;
+}
+
+const std::string kLeBom = "\xFF\xFE";
+const std::string kBeBom = "\xFE\xFF";
+const std::string kUtf8Bom = "\xEF\xBB\xBF";
+
+TEST(SettingsFileText, TellsTheEncodingByTheByteOrderMarkAlone) {
+    struct Case {
+        std::string bytes;
+        SettingsFileEncoding encoding;
+        std::string text;
+    };
+    for (const Case& c : {
+             Case{"[Tilmora]\n\xE9\xFF", SettingsFileEncoding::EightBit, "[Tilmora]\n\xE9\xFF"},
+             Case{kUtf8Bom + "A=\xC3\xA9", SettingsFileEncoding::Utf8WithBom, "A=\xC3\xA9"},
+             Case{kLeBom + Utf16("A=1") + "\xE9\x00\xAC\x20"s, SettingsFileEncoding::Utf16Le,
+                  "A=1\xC3\xA9\xE2\x82\xAC"},
+             Case{kBeBom + Utf16("A=1", true) + "\xD8\x3D\xDE\x00"s, SettingsFileEncoding::Utf16Be,
+                  "A=1\xF0\x9F\x98\x80"},
+             Case{Utf16("[Tilmora]"), SettingsFileEncoding::EightBit, Utf16("[Tilmora]")},
+             Case{"", SettingsFileEncoding::EightBit, ""},
+         }) {
+        const SettingsFileText decoded = DecodeSettingsFile(c.bytes);
+        EXPECT_EQ(decoded.encoding, c.encoding) << c.text;
+        EXPECT_EQ(decoded.text, c.text);
+    }
+}
+
+TEST(SettingsFileText, GivesBackEveryFileItRead) {
+    for (const std::string& bytes : {
+             "\xC3\xA9 8-bit \x80\xFF\xFE\r\n"s,
+             kUtf8Bom + "\xFF\xC0\x80 not UTF-8",
+             kLeBom + Utf16("A=") + "\x00\xD8"s + Utf16("x") +
+                 "\x00\xDC\x3D\xD8\x00\xDE"s,                          // lone, lone, pair
+             kBeBom + Utf16("A=", true) + "\xDB\xFF\x00\x00\xDC\x00"s, // lone, NUL, lone
+             kLeBom,
+         }) {
+        EXPECT_EQ(EncodeSettingsFile(DecodeSettingsFile(bytes)), bytes) << testing::PrintToString(bytes);
+    }
+}
+
+struct EncodedWriteCase {
+    const char* name;
+    std::string before;
+    std::string after;
+};
+
+class WriteInFilesForm : public testing::TestWithParam<EncodedWriteCase> {};
+
+TEST_P(WriteInFilesForm, KeepsEncodingByteOrderMarkAndLineEndings) {
+    const EncodedWriteCase& c = GetParam();
+    TempFolder folder;
+    WriteFile(folder.Files().userFile, c.before);
+    EXPECT_FALSE(WriteSetting(folder.Files(), "Tilmora", "Lego", "True"));
+    EXPECT_EQ(FileContent(folder.Files().userFile), c.after);
+    EXPECT_EQ(ReadSetting(folder.Files(), "Tilmora", "Lego"), "True");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteInFilesForm,
+    testing::Values(
+        EncodedWriteCase{"Utf16LeCrlf", kLeBom + Utf16("[Tilmora]\r\nPeeron=False\r\n"),
+                         kLeBom + Utf16("[Tilmora]\r\nPeeron=False\r\nLego=True\r\n")},
+        EncodedWriteCase{"Utf16BeCr", kBeBom + Utf16("[Tilmora]\rLego=False\r", true),
+                         kBeBom + Utf16("[Tilmora]\rLego=True\r", true)},
+        EncodedWriteCase{"Utf16KeepsUnpairedSurrogates", kLeBom + Utf16("[Tilmora]\nX=") + "\x00\xD8"s,
+                         kLeBom + Utf16("[Tilmora]\nX=") + "\x00\xD8"s + Utf16("\nLego=True")},
+        EncodedWriteCase{"Utf8BomLf", kUtf8Bom + "[Other]\nA=\xC3\xA9",
+                         kUtf8Bom + "[Other]\nA=\xC3\xA9\n[Tilmora]\nLego=True\n"},
+        EncodedWriteCase{"EightBitCr", "[Tilmora]\rA=\xFF\xE9\r", "[Tilmora]\rA=\xFF\xE9\rLego=True\r"},
+        // Without a byte-order mark UTF-16 is 8-bit text, as the Windows profile calls take it.
+        EncodedWriteCase{"Utf16WithoutMarkStaysBytes", Utf16("[Tilmora]\r\n"),
+                         Utf16("[Tilmora]\r\n") + "\r[Tilmora]\rLego=True\r"}),
+    [](const auto& param) { return param.param.name; });
+
+} // namespace
+} // namespace tilmora
