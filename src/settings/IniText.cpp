@@ -40,8 +40,11 @@ struct Line {
 
 // CR, LF and CRLF each end a line, as in the Windows profile reader.
 Line LineAt(std::string_view content, std::size_t begin) {
-    const auto ending = content.find_first_of("\r\n", begin);
-    if (ending == std::string_view::npos) {
+    // A plain search rather than find_first_of, which tests each byte against a set.
+    const auto ending = static_cast<std::size_t>(
+        std::find_if(content.begin() + begin, content.end(), [](char c) { return c == '\n' || c == '\r'; }) -
+        content.begin());
+    if (ending == content.size()) {
         return {begin, content.size(), content.size()};
     }
     const bool crlf = content.compare(ending, 2, "\r\n") == 0;

@@ -118,17 +118,18 @@ std::string Utf8ToUtf16(std::string_view text, bool bigEndian) {
 
 } // namespace
 
-SettingsFileText DecodeSettingsFile(std::string_view bytes) {
+SettingsFileText DecodeSettingsFile(std::string bytes) {
     if (bytes.starts_with(kUtf8Bom)) {
-        return {SettingsFileEncoding::Utf8WithBom, std::string(bytes.substr(kUtf8Bom.size()))};
+        bytes.erase(0, kUtf8Bom.size());
+        return {SettingsFileEncoding::Utf8WithBom, std::move(bytes)};
     }
     if (bytes.starts_with(kUtf16LeBom)) {
-        return {SettingsFileEncoding::Utf16Le, Utf16ToUtf8(bytes.substr(2), false)};
+        return {SettingsFileEncoding::Utf16Le, Utf16ToUtf8(std::string_view(bytes).substr(2), false)};
     }
     if (bytes.starts_with(kUtf16BeBom)) {
-        return {SettingsFileEncoding::Utf16Be, Utf16ToUtf8(bytes.substr(2), true)};
+        return {SettingsFileEncoding::Utf16Be, Utf16ToUtf8(std::string_view(bytes).substr(2), true)};
     }
-    return {SettingsFileEncoding::EightBit, std::string(bytes)};
+    return {SettingsFileEncoding::EightBit, std::move(bytes)};
 }
 
 std::string EncodeSettingsFile(const SettingsFileText& file) {

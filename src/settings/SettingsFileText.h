@@ -21,7 +21,7 @@ struct SettingsFileText {
 
 // As the Windows profile reader tells them: by the byte-order mark alone, so UTF-16
 // without one is 8-bit text (full of NULs, and so empty to the INI reader).
-SettingsFileText DecodeSettingsFile(std::string_view bytes);
+SettingsFileText DecodeSettingsFile(std::string bytes);
 
 // The file's bytes for the text, in its encoding and with its byte-order mark.
 std::string EncodeSettingsFile(const SettingsFileText& file);

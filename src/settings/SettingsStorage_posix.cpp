@@ -236,7 +236,7 @@ std::optional<std::string> ReadSettingsFile(const fs::path& file) {
     if (!read.failure.empty()) {
         return std::nullopt;
     }
-    return DecodeSettingsFile(read.content).text;
+    return DecodeSettingsFile(std::move(read.content)).text;
 }
 
 WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std::string&)>& edit) {
@@ -257,7 +257,7 @@ WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std
         return WriteFailure{target,
                             error == EWOULDBLOCK ? "another Tilmora is saving its settings" : Reason(error)};
     }
-    const FileRead old = ReadRegularFile(target);
+    FileRead old = ReadRegularFile(target);
     if (!old.missing && !old.failure.empty()) {
         return WriteFailure{target, old.failure};
     }
@@ -269,7 +269,7 @@ WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std
     if (!old.missing && ::access(target.c_str(), W_OK) != 0) {
         return Failure(target, errno);
     }
-    SettingsFileText text = DecodeSettingsFile(old.content);
+    SettingsFileText text = DecodeSettingsFile(std::move(old.content));
     edit(text.text);
     const std::string content = EncodeSettingsFile(text);
     // The reader refuses a larger file, so writing it would lose every setting at the next start.
