@@ -1,6 +1,7 @@
 // libFuzzer target: any text, any names and values, must neither crash the INI
-// reader and writer nor break what a clean write promises.
+// reader, writer and file encodings nor break what a clean write promises.
 #include "IniText.h"
+#include "SettingsFileText.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string otherKey = input.ConsumeRandomLengthString(24);
     const std::string value = input.ConsumeRandomLengthString(300);
     std::string content = input.ConsumeRemainingBytesAsString();
+
+    // Every file comes back byte for byte from a save that changes nothing in its text;
+    // only UTF-16 of odd length gains the byte its last unit lacked.
+    const tilmora::SettingsFileText file = tilmora::DecodeSettingsFile(content);
+    const bool utf16 = file.encoding == tilmora::SettingsFileEncoding::Utf16Le ||
+                       file.encoding == tilmora::SettingsFileEncoding::Utf16Be;
+    if (!(utf16 && content.size() % 2 == 1) && tilmora::EncodeSettingsFile(file) != content) {
+        std::abort();
+    }
 
     const std::string otherBefore = tilmora::ReadIniValue(content, section, otherKey);
     if (otherBefore.size() > tilmora::kMaxIniValueLength) {

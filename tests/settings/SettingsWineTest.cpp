@@ -298,6 +298,7 @@ TEST(AgainstWine, ReadsAndWritesAgree) {
         }
     }
     const std::map<std::string, std::string> wine = probe.Run(folder.path());
+    ASSERT_FALSE(HasFailure()) << "no comparison without the probe's answers";
 
     for (const TableFile& file : reads) {
         for (const Read& read : file.reads) {
