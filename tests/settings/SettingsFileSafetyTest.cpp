@@ -340,24 +340,9 @@ TEST(SaveCurrentSettings, WriterKilledMidLoopLeavesOneWholeSave) {
     EXPECT_TRUE(ui.warnings.empty());
 }
 
-} // namespace
-} // namespace tilmora
-
-namespace tilmora {
-namespace {
-
-// `head` padded with one comment line to `size` bytes, then `tail`.
-std::string PaddedTo(std::size_t size, const std::string& head, const std::string& tail = "") {
-    return head + "; " + std::string(size - head.size() - tail.size() - 3, 'x') + "\n" + tail;
-}
-
-std::string Utf16Le(const std::string& ascii) {
-    std::string bytes = "\xFF\xFE";
-    for (const char c : ascii) {
-        bytes += c;
-        bytes += '\0';
-    }
-    return bytes;
+// `head` padded with one comment line to `size` bytes.
+std::string PaddedTo(std::size_t size, const std::string& head) {
+    return head + "; " + std::string(size - head.size() - 3, 'x') + "\n";
 }
 
 struct NearCapCase {
@@ -415,7 +400,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NearCapCase{"ExactlyTheCapKeysThere",
                                 PaddedTo(kMaxSettingsFileBytes, "[Tilmora]\n" + AllKeysFalse()), true},
                     NearCapCase{"Utf16KeysMissing",
-                                Utf16Le(PaddedTo(kMaxSettingsFileBytes / 2 - 101, "[Tilmora]\nLego=True\n")),
+                                "\xFF\xFE" + testing_support::Utf16(PaddedTo(kMaxSettingsFileBytes / 2 - 101,
+                                                                             "[Tilmora]\nLego=True\n")),
                                 false}),
     [](const auto& param) { return param.param.name; });
 

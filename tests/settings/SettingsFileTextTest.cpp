@@ -13,16 +13,8 @@ namespace {
 using namespace std::string_literals;
 using testing_support::FileContent;
 using testing_support::TempFolder;
+using testing_support::Utf16;
 using testing_support::WriteFile;
-
-// ASCII text as UTF-16 code units, in the given byte order.
-std::string Utf16(const std::string& ascii, bool bigEndian = false) {
-    std::string bytes;
-    for (const char c : ascii) {
-        bytes += bigEndian ? "\0"s + c : c + "\0"s;
-    }
-    return bytes;
-}
 
 const std::string kLeBom = "\xFF\xFE";
 const std::string kBeBom = "\xFE\xFF";

@@ -44,6 +44,9 @@ void WriteFile(const std::filesystem::path& file, const std::string& content);
 // The file's bytes; "<missing>" when it cannot be read.
 std::string FileContent(const std::filesystem::path& file);
 
+// ASCII text as UTF-16 code units in the given byte order, without a byte-order mark.
+std::string Utf16(const std::string& ascii, bool bigEndian = false);
+
 // The box names of the sixteen selection boxes, chkdontshow and chkmin that are ticked.
 std::vector<std::string> TickedBoxes(const SearchSelection& selection);
 

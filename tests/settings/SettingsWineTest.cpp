@@ -60,12 +60,9 @@ const std::vector<AllowedDifference> kAllowedDifferences = {
     {"Utf16LeNonAscii", "Lego", "\xE9", "\xC3\xA9", "As for Utf8BomNonAscii."},
 };
 
+// With its byte-order mark.
 std::string Utf16(const std::string& ascii, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char c : ascii) {
-        bytes += bigEndian ? "\0"s + c : c + "\0"s;
-    }
-    return bytes;
+    return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + testing_support::Utf16(ascii, bigEndian);
 }
 
 std::vector<Read> Keys(std::initializer_list<const char*> keys) {
@@ -112,8 +109,7 @@ std::vector<TableFile> ReadTable() {
         {"Utf8BomNonAscii", "\xEF\xBB\xBF[Tilmora]\nLego=\xC3\xA9\n", Keys({"Lego"})},
         {"Utf16Le", Utf16(plain, false), Keys({"Lego", "Peeron"})},
         {"Utf16Be", Utf16("[Tilmora]\rLego=True\rPeeron=False", true), Keys({"Lego", "Peeron"})},
-        {"Utf16LeNonAscii", "\xFF\xFE[\0T\0i\0l\0m\0o\0r\0a\0]\0\n\0L\0e\0g\0o\0=\0\xE9\0\n\0"s,
-         Keys({"Lego"})},
+        {"Utf16LeNonAscii", Utf16("[Tilmora]\nLego=\xE9\n", false), Keys({"Lego"})},
         {"Utf16LeWithoutMark", Utf16(plain, false).substr(2), Keys({"Lego", "Peeron"})},
         {"Utf16BeWithoutMark", Utf16(plain, true).substr(2), Keys({"Lego", "Peeron"})},
         {"NulBytes",
