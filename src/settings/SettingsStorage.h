@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsProfile.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -15,18 +17,8 @@ inline constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
 // How long a save waits for another writer of the same file before it gives up.
 inline constexpr int kSettingsLockWaitMilliseconds = 2000;
 
-// Why a save wrote nothing: the file that failed (the settings file, its temporary
-// copy or its lock) and the reason.
-struct WriteFailure {
-    std::filesystem::path file;
-    std::string reason;
-};
-
-// Empty when the file was written.
-using WriteError = std::optional<WriteFailure>;
-
-// Whole-file access to a settings file; one implementation per platform. The text is
-// UTF-8 whatever the file's encoding (see SettingsFileText.h).
+// Whole-file access to a settings file, under the INI text layer of POSIX systems. The
+// text is UTF-8 whatever the file's encoding (see SettingsFileText.h).
 //
 // The file's text, or nothing when it is missing, is not a regular file, is larger
 // than kMaxSettingsFileBytes or cannot be read for any other reason. Takes no lock.

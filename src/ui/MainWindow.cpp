@@ -6,6 +6,7 @@
 #include "HelpBoxes.h"
 #include "ModalBox.h"
 #include "ProgramIcon.h"
+#include "ProgramVersion.h"
 #include "SearchAddress.h"
 #include "SearchBox.h"
 #include "SearchRun.h"
@@ -97,7 +98,7 @@ MainWindow::MainWindow(const MainWindowParts& parts)
                                Qt::WindowCloseButtonHint)
     , parts_(parts) {
     setObjectName(QStringLiteral("frmTilmora"));
-    setWindowTitle(QStringLiteral("Tilmora v1.40"));
+    setWindowTitle(QString::fromUtf8(kMainWindowTitle));
     setWindowIcon(ProgramIcon());
     QWidget* client = BuildClientArea();
     setCentralWidget(client);
@@ -294,7 +295,7 @@ void MainWindow::FocusSearchBox() {
     searchBox_->selectAll();
 }
 
-int MainWindow::ConfirmMultiSite() {
+MessageAnswer MainWindow::ConfirmMultiSite() {
     return alert_->Confirm();
 }
 
@@ -325,7 +326,7 @@ void MainWindow::FocusMainWindow() {
     }
 }
 
-int MainWindow::AskSaveOnExit() {
+MessageAnswer MainWindow::AskSaveOnExit() {
     return ShowModalBox(this, {kProgramTitle, "Do you want to save your current settings?",
                                QMessageBox::NoIcon, ModalBoxButtons::YesNo});
 }

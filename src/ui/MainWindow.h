@@ -49,14 +49,14 @@ public:
     std::string QueryText() override;
     void ShowWarning(const std::string& text) override;
     void FocusSearchBox() override;
-    int ConfirmMultiSite() override;
+    MessageAnswer ConfirmMultiSite() override;
     void MinimiseMainWindow() override;
     void OpenQuickSearchPopup(const std::string& query) override;
     void ShowMessage(const std::string& text) override;
     void ProcessPendingEvents() override;
     void FocusMainWindow() override;
 
-    int AskSaveOnExit() override;
+    MessageAnswer AskSaveOnExit() override;
     void ShowSaveFailure(const std::string& text) override;
 
 protected:

@@ -16,7 +16,7 @@ public:
     std::string QueryText() override { return query; }
     void ShowWarning(const std::string& text) override { log.push_back("warning: " + text); }
     void FocusSearchBox() override { log.push_back("focus search box"); }
-    int ConfirmMultiSite() override {
+    MessageAnswer ConfirmMultiSite() override {
         log.push_back("confirm");
         return answer;
     }
@@ -27,7 +27,7 @@ public:
     void FocusMainWindow() override { log.push_back("focus main window"); }
 
     std::string query = "10179";
-    int answer = 6;
+    MessageAnswer answer = MessageAnswer::Yes;
     std::vector<std::string> log;
 };
 
@@ -68,7 +68,7 @@ struct StartCase {
     const char* name;
     std::string query;
     std::vector<std::string> ticked; // in this order, options included
-    int answer;
+    MessageAnswer answer;
     std::vector<std::string> log;
 };
 
@@ -92,32 +92,44 @@ const std::string kSelectSite = "warning: Please select at least one search site
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartSearchCases,
     testing::Values(
-        StartCase{"EmptyQueryOnly", "", {}, 6, {kEnterQuery, "focus search box"}},
-        StartCase{
-            "EmptyQueryWithSites", "", {"chkbricklink", "chkmin"}, 6, {kEnterQuery, "focus search box"}},
-        StartCase{"NoSite", "10179", {"chkmin"}, 6, {kSelectSite}},
-        StartCase{"SpaceIsAQuery", " ", {"chkpeeron"}, 6, {Launch("chkpeeron", " ")}},
-        StartCase{"OneSiteAsksNothing", "10179", {"chkebayde"}, 6, {Launch("chkebayde")}},
-        StartCase{
-            "PopupAloneMinimisesThenOpens", "x wing", {"chkpic", "chkmin"}, 6, {"minimise", "popup: x wing"}},
-        StartCase{
-            "NoToConfirmationDoesNothing", "10179", {"chkbricklink", "chkpeeron", "chkmin"}, 7, {"confirm"}},
+        StartCase{"EmptyQueryOnly", "", {}, MessageAnswer::Yes, {kEnterQuery, "focus search box"}},
+        StartCase{"EmptyQueryWithSites",
+                  "",
+                  {"chkbricklink", "chkmin"},
+                  MessageAnswer::Yes,
+                  {kEnterQuery, "focus search box"}},
+        StartCase{"NoSite", "10179", {"chkmin"}, MessageAnswer::Yes, {kSelectSite}},
+        StartCase{"SpaceIsAQuery", " ", {"chkpeeron"}, MessageAnswer::Yes, {Launch("chkpeeron", " ")}},
+        StartCase{"OneSiteAsksNothing", "10179", {"chkebayde"}, MessageAnswer::Yes, {Launch("chkebayde")}},
+        StartCase{"PopupAloneMinimisesThenOpens",
+                  "x wing",
+                  {"chkpic", "chkmin"},
+                  MessageAnswer::Yes,
+                  {"minimise", "popup: x wing"}},
+        StartCase{"NoToConfirmationDoesNothing",
+                  "10179",
+                  {"chkbricklink", "chkpeeron", "chkmin"},
+                  MessageAnswer::No,
+                  {"confirm"}},
         StartCase{"YesToConfirmationMinimisesThenLaunches",
                   "10179",
                   {"chkbricklink", "chkpeeron", "chkmin"},
-                  6,
+                  MessageAnswer::Yes,
                   {"confirm", "minimise", Launch("chkbricklink"), Launch("chkpeeron")}},
         StartCase{"DontShowSkipsConfirmation",
                   "10179",
                   {"chkbricklink", "chkpeeron", "chkdontshow"},
-                  7,
+                  MessageAnswer::No,
                   {Launch("chkbricklink"), Launch("chkpeeron")}},
-        StartCase{
-            "BrickshelfCountsTowardsConfirmation", "10179", {"chkbrickshelf", "chklego"}, 7, {"confirm"}},
+        StartCase{"BrickshelfCountsTowardsConfirmation",
+                  "10179",
+                  {"chkbrickshelf", "chklego"},
+                  MessageAnswer::No,
+                  {"confirm"}},
         StartCase{"CatalogueOrderNotTickOrder",
                   "10179",
                   {"chkpeeron", "chkebay", "chkbricklink", "chkdontshow"},
-                  6,
+                  MessageAnswer::Yes,
                   {Launch("chkbricklink"), Launch("chkebay"), Launch("chkpeeron")}}),
     [](const auto& param) { return param.param.name; });
 

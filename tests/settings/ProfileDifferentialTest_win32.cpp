@@ -1,0 +1,91 @@
+// The portable INI text layer, which Tilmora uses where there are no private-profile
+// calls, against the system's calls: the settings files' table (IniFileTable.cpp), and
+// the same writes on both, must read back the same values, but for the listed
+// differences. File bytes are not compared: the system rewrites the file.
+#include "IniFileTable.h"
+#include "IniText.h"
+#include "SettingsFileText.h"
+#include "SettingsTestSupport.h"
+#include "UserSettingsFile.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tilmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::FileContent;
+using testing_support::IniRead;
+using testing_support::IniTableFile;
+using testing_support::IniWrite;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+// The portable layer as the POSIX storage runs it: the file's text in UTF-8 whatever
+// its encoding, and a write put back in the file's own encoding.
+std::string Bytes(const fs::path& file) {
+    return fs::exists(file) ? FileContent(file) : "";
+}
+
+std::string PortableRead(const fs::path& file, const IniRead& read) {
+    return ReadIniValue(DecodeSettingsFile(Bytes(file)).text, read.section, read.key);
+}
+
+void PortableWrites(const fs::path& file) {
+    SettingsFileText text = DecodeSettingsFile(Bytes(file));
+    for (const IniWrite& write : testing_support::IniWrites()) {
+        WriteIniValue(text.text, write.section, write.key, write.value);
+    }
+    WriteFile(file, EncodeSettingsFile(text));
+}
+
+std::string SystemRead(const fs::path& file, const IniRead& read) {
+    return ReadSetting(SettingsFiles{file, {}}, read.section, read.key);
+}
+
+void Place(const fs::path& file, const IniTableFile& start) {
+    if (start.content) {
+        WriteFile(file, *start.content);
+    }
+}
+
+TEST(IniLayers, ReadTheTableOfFilesAlike) {
+    TempFolder folder;
+    for (const IniTableFile& file : testing_support::IniReadTable()) {
+        const fs::path path = folder.path() / (std::string(file.name) + ".ini");
+        Place(path, file);
+        for (const IniRead& read : file.reads) {
+            testing_support::ExpectSameIniRead(file.name, read, SystemRead(path, read),
+                                               PortableRead(path, read));
+        }
+    }
+}
+
+// Each layer writes a copy of its own, and both layers read both copies.
+TEST(IniLayers, ReadBackTheSameValuesAfterTheSameWrites) {
+    TempFolder folder;
+    for (const IniTableFile& file : testing_support::IniWriteTable()) {
+        const fs::path system = folder.path() / ("system-" + std::string(file.name) + ".ini");
+        const fs::path portable = folder.path() / ("portable-" + std::string(file.name) + ".ini");
+        Place(system, file);
+        Place(portable, file);
+        for (const IniWrite& write : testing_support::IniWrites()) {
+            EXPECT_FALSE(WriteSetting(SettingsFiles{system, {}}, write.section, write.key, write.value))
+                << file.name;
+        }
+        PortableWrites(portable);
+        for (const fs::path& path : {system, portable}) {
+            for (const IniRead& read : testing_support::IniWriteReads()) {
+                EXPECT_EQ(PortableRead(path, read), SystemRead(path, read))
+                    << path.filename().string() << " [" << read.section << "] " << read.key << "\n"
+                    << FileContent(path);
+            }
+            EXPECT_EQ(SystemRead(path, {"Tilmora", "Lego"}), "True") << path.filename().string();
+        }
+    }
+}
+
+} // namespace
+} // namespace tilmora
