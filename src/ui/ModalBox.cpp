@@ -70,6 +70,10 @@ std::vector<ModalBoxRequest> ModalBoxAnswers::TakeAnswered() {
     return std::exchange(TheSeam().answered, {});
 }
 
+std::size_t ModalBoxAnswers::Unused() {
+    return TheSeam().answers.size();
+}
+
 void ModalBoxAnswers::Reset() {
     TheSeam() = {};
 }

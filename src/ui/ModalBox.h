@@ -3,6 +3,7 @@
 #include "MessageAnswer.h"
 
 #include <QMessageBox>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     static void AnswerNext(MessageAnswer answer);
     // The requests answered from the queue so far; clears the record.
     static std::vector<ModalBoxRequest> TakeAnswered();
+    // How many queued answers no box has taken yet.
+    static std::size_t Unused();
     // Drops unused answers and the record.
     static void Reset();
 };

@@ -4,6 +4,7 @@
 #include "PopupProcess.h"
 #include "PopupReports.h"
 #include "PopupTestEnvironment.h"
+#include "TestApplication.h"
 #include "ProcessTree.h"
 #include "QuickSearchServer.h"
 
@@ -57,7 +58,7 @@ protected:
         window_.reset();
         reports_.reset();
         popup_.reset();
-        ModalBoxAnswers::Reset();
+        EndAnswerQueue();
     }
 
     void MakeWindow(const std::string& program) {

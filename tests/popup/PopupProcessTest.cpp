@@ -3,6 +3,7 @@
 #include "ModalBox.h"
 #include "PopupReports.h"
 #include "PopupTestEnvironment.h"
+#include "TestApplication.h"
 #include "ProcessTree.h"
 #include "QuickSearchServer.h"
 #include "SearchAddress.h"
@@ -41,7 +42,7 @@ protected:
         UseProgram(TILMORA_POPUP_PROGRAM);
     }
 
-    ~PopupProcessTest() override { ModalBoxAnswers::Reset(); }
+    ~PopupProcessTest() override { EndAnswerQueue(); }
 
     void UseProgram(const std::string& program) {
         reports_.reset();
@@ -84,6 +85,8 @@ TEST_F(PopupProcessTest, OpensCentredWindowOnTheQuery) {
     EXPECT_EQ(state["height"].toInt(), 284);
     EXPECT_EQ(state["view"].toArray(), kViewGeometry);
     EXPECT_THAT(ModalBoxAnswers::TakeAnswered(), IsEmpty());
+    // The spare answer, there so that a wrongful message cannot block the test.
+    ModalBoxAnswers::Reset();
 }
 
 TEST_F(PopupProcessTest, KeepsTheQueryExactlyAsTyped) {
@@ -158,6 +161,7 @@ TEST_F(PopupProcessTest, ClosedPopupOpensAnewCentredOnTheNextQuery) {
                 ElementsAre("/quickset/search.cgi?q=6399", "/quickset/search.cgi?q=10179"));
     // A popup closed by the user is no failure.
     EXPECT_THAT(ModalBoxAnswers::TakeAnswered(), IsEmpty());
+    ModalBoxAnswers::Reset();
 }
 
 TEST_F(PopupProcessTest, EndingTheMainSideEndsThePopupAndItsWebEngine) {

@@ -32,24 +32,17 @@ TEST(HowtoBox, IsSevenLinesJoinedByCrLfWithTheFifthEmpty) {
 }
 
 TEST(HowtoBox, ShowsEachOfItsLinesOnOneLine) {
-    TestApplicationScope application;
-    bool shown = false;
-    WhenModalShown([&shown](QWidget& box) {
+    const ModalWatch watch([](QWidget& box) {
         const auto& label = *box.findChild<QLabel*>("qt_msgbox_label");
         // No narrower than the text needs: no line wraps.
         EXPECT_EQ(label.heightForWidth(label.width()), label.heightForWidth(100000));
-        shown = true;
         box.close();
     });
     ShowModalBox(nullptr, HowtoBox());
-    EXPECT_TRUE(shown);
 }
 
-class AboutBoxTest : public testing::Test {
+class AboutBoxTest : public UiTest {
 protected:
-    void TearDown() override { ModalBoxAnswers::Reset(); }
-
-    TestApplicationScope application;
     AboutBox box{CommonLayoutFactor()};
     AboutPicture& picture = box.Picture();
 };
@@ -103,6 +96,8 @@ TEST_P(EasterEgg, ShowsOnlyAfterShiftWentDownOnTheIcon) {
         EXPECT_TRUE(shown.empty());
     }
     EXPECT_FALSE(picture.ShiftHeld());
+    // The spare answer, and the first where nothing showed.
+    ModalBoxAnswers::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, EasterEgg,

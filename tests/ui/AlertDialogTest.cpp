@@ -21,9 +21,8 @@ template <typename Control> Control& Find(QWidget& window, const char* name) {
     return *control;
 }
 
-class AlertDialogTest : public testing::Test {
+class AlertDialogTest : public UiTest {
 protected:
-    TestApplicationScope application;
     SearchSelection selection;
     AlertDialog dialog{selection, nullptr, CommonLayoutFactor()};
 };

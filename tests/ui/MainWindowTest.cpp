@@ -63,13 +63,12 @@ QWidget* TopLevel(const char* name) {
     return nullptr;
 }
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public UiTest {
 public:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         WriteFile(files.defaultFile, "[Tilmora]\nBrickset=True\nPeeron=True\n");
     }
-    void TearDown() override { ModalBoxAnswers::Reset(); }
 
     static void WriteFile(const std::filesystem::path& path, const char* text) {
         QFile file(QString::fromStdString(path.string()));
@@ -91,12 +90,19 @@ public:
     QCheckBox& Box(const char* name) const { return Find<QCheckBox>(*window, name); }
     QWidget* Focused() const { return QApplication::focusWidget(); }
 
-    // Runs `act` inside the program's event loop and tells whether it ended the loop.
-    static bool EndsTheProgram(const std::function<void()>& act) {
+    // Runs `act` inside the program's event loop and tells whether it ended the
+    // program. Ending it outside a loop would leave Qt's quit flag set, and every
+    // later dialog of the test program would close at once.
+    bool EndsTheProgram(const std::function<void()>& act) const {
         constexpr int kNotEnded = 1;
         QTimer guard;
         guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kNotEnded); });
+        // Leaves the loop only if the act did not end the program.
+        QObject::connect(&guard, &QTimer::timeout, [this] {
+            if (!window->Ending()) {
+                QCoreApplication::exit(kNotEnded);
+            }
+        });
         QTimer::singleShot(0, [&] {
             act();
             guard.start(0);
@@ -110,7 +116,7 @@ public:
     }
 
     // Ticks two sites out of catalogue order and presses Enter; `clicks` answer the alert dialog.
-    void SearchTwoSites(std::vector<const char*> clicks) const {
+    void SearchTwoSites(std::vector<const char*> clicks) {
         Type("10179");
         QTest::mouseClick(&Box("chkpeeron"), Qt::LeftButton);
         QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
@@ -123,7 +129,6 @@ public:
         QTest::keyClick(Focused(), Qt::Key_Return);
     }
 
-    TestApplicationScope application;
     QTemporaryDir folder;
     SettingsFiles files{folder.filePath("Settings.ini").toStdString(),
                         folder.filePath("Default.ini").toStdString()};
@@ -244,6 +249,8 @@ struct ShortcutCase {
     const char* name;
     Qt::Key key;
     std::function<void(MainWindowTest&)> expect;
+    bool asks = false;
+    bool ends = false;
 };
 
 class SearchBoxShortcuts : public MainWindowTest, public testing::WithParamInterface<ShortcutCase> {};
@@ -254,9 +261,12 @@ TEST_P(SearchBoxShortcuts, RunTheMenuCommandAndLeaveTheTextAndClipboardAlone) {
     SearchBox().setSelection(0, 5);
     QApplication::clipboard()->setText("before");
     WriteFile(files.userFile, "[Tilmora]\nAuctionBrick=True\n");
-    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
+    if (GetParam().asks) {
+        ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
+    }
 
-    QTest::keyClick(&SearchBox(), GetParam().key, Qt::ControlModifier);
+    EXPECT_EQ(EndsTheProgram([this] { QTest::keyClick(&SearchBox(), GetParam().key, Qt::ControlModifier); }),
+              GetParam().ends);
 
     EXPECT_EQ(SearchBox().text(), "10179 ab");
     EXPECT_EQ(SearchBox().selectedText(), "10179");
@@ -290,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](MainWindowTest&) {
                                      EXPECT_EQ(ModalBoxAnswers::TakeAnswered(),
                                                std::vector<ModalBoxRequest>{HowtoBox()});
-                                 }},
+                                 },
+                                 true},
                     ShortcutCase{"CtrlAShowsAbout", Qt::Key_A,
                                  [](MainWindowTest&) {
                                      EXPECT_NE(TopLevel("frmAbout"), nullptr);
@@ -298,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ShortcutCase{"CtrlXExits", Qt::Key_X,
                                  [](MainWindowTest& test) {
                                      EXPECT_TRUE(test.window->Ending());
-                                 }}),
+                                 },
+                                 false, true}),
     [](const auto& param) { return param.param.name; });
 
 TEST_F(MainWindowTest, CtrlVStillPastesIntoTheSearchBox) {
@@ -506,6 +518,8 @@ TEST_P(ExitWays, AskOnceSaveOnYesAndEndTheProgramWithItsWindows) {
     ASSERT_EQ(asked.size(), 1U);
     EXPECT_EQ(asked.front().text, "Do you want to save your current settings?");
     EXPECT_EQ(asked.front().buttons, ModalBoxButtons::YesNo);
+    // The spare answer, left for a question that must not come.
+    ModalBoxAnswers::Reset();
     QFile saved(QString::fromStdString(files.userFile.string()));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("BrickLink=True"));

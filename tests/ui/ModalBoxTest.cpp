@@ -19,17 +19,12 @@ struct RealBoxCase {
     MessageAnswer answer;
 };
 
-class RealModalBox : public testing::TestWithParam<RealBoxCase> {
-protected:
-    TestApplicationScope application;
-};
+class RealModalBox : public UiTest, public testing::WithParamInterface<RealBoxCase> {};
 
 TEST_P(RealModalBox, ShowsTitleTextIconAndAnswers) {
     const ModalBoxRequest request{"Tilmora", "Some text", QMessageBox::Warning, GetParam().buttons};
-    bool seen = false;
     WhenModalShown([&](QWidget& shown) {
         auto& box = dynamic_cast<QMessageBox&>(shown);
-        seen = true;
         EXPECT_EQ(box.windowTitle(), "Tilmora");
         EXPECT_EQ(box.text(), "Some text");
         EXPECT_EQ(box.icon(), QMessageBox::Warning);
@@ -40,7 +35,6 @@ TEST_P(RealModalBox, ShowsTitleTextIconAndAnswers) {
         GetParam().act(box);
     });
     EXPECT_EQ(ShowModalBox(nullptr, request), GetParam().answer);
-    EXPECT_TRUE(seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,6 +62,7 @@ TEST(ModalBoxAnswers, AnswersQueuedBoxesInOrderWithoutShowingThem) {
     const ModalBoxRequest first{"Tilmora", "first", QMessageBox::NoIcon, ModalBoxButtons::YesNo};
     const ModalBoxRequest second{"Tilmora", "second", QMessageBox::NoIcon, ModalBoxButtons::YesNo};
     EXPECT_EQ(ShowModalBox(nullptr, first), MessageAnswer::Yes);
+    EXPECT_EQ(ModalBoxAnswers::Unused(), 1U);
     EXPECT_EQ(ShowModalBox(nullptr, second), MessageAnswer::No);
     EXPECT_EQ(ModalBoxAnswers::TakeAnswered(), (std::vector<ModalBoxRequest>{first, second}));
     EXPECT_TRUE(ModalBoxAnswers::TakeAnswered().empty());

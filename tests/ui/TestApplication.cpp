@@ -1,7 +1,8 @@
 #include "TestApplication.h"
 
+#include "ModalBox.h"
+
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 namespace tilmora {
@@ -9,14 +10,6 @@ namespace tilmora {
 namespace {
 
 constexpr int kPollMilliseconds = 10;
-
-void PollForModal(const std::function<void(QWidget&)>& answer) {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->isVisible()) {
-        answer(*modal);
-        return;
-    }
-    QTimer::singleShot(kPollMilliseconds, [answer] { PollForModal(answer); });
-}
 
 } // namespace
 
@@ -29,8 +22,40 @@ void EnsureTestApplication() {
     (void)application;
 }
 
-void WhenModalShown(std::function<void(QWidget&)> answer) {
-    QTimer::singleShot(0, [answer = std::move(answer)] { PollForModal(answer); });
+ModalWatch::ModalWatch(std::function<void(QWidget&)> answer) : answer_(std::move(answer)) {
+    EnsureTestApplication();
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(kPollMilliseconds);
+}
+
+ModalWatch::~ModalWatch() {
+    timer_.stop();
+    EXPECT_TRUE(answered_) << "the modal window the test waited for never showed";
+}
+
+void ModalWatch::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) {
+        return;
+    }
+    // Before the answer: it may run event loops of its own.
+    timer_.stop();
+    answered_ = true;
+    answer_(*modal);
+}
+
+void EndAnswerQueue() {
+    EXPECT_EQ(ModalBoxAnswers::Unused(), 0U) << "answers were queued for message boxes that never showed";
+    ModalBoxAnswers::Reset();
+}
+
+void UiTest::TearDown() {
+    watches_.clear();
+    EndAnswerQueue();
+}
+
+void UiTest::WhenModalShown(std::function<void(QWidget&)> answer) {
+    watches_.push_back(std::make_unique<ModalWatch>(std::move(answer)));
 }
 
 } // namespace tilmora
