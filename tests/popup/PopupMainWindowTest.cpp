@@ -4,9 +4,9 @@
 #include "PopupProcess.h"
 #include "PopupReports.h"
 #include "PopupTestEnvironment.h"
-#include "TestApplication.h"
 #include "ProcessTree.h"
 #include "QuickSearchServer.h"
+#include "TestApplication.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -3,11 +3,11 @@
 #include "ModalBox.h"
 #include "PopupReports.h"
 #include "PopupTestEnvironment.h"
-#include "TestApplication.h"
 #include "ProcessTree.h"
 #include "QuickSearchServer.h"
 #include "SearchAddress.h"
 #include "SiteCatalogue.h"
+#include "TestApplication.h"
 #include "XvfbServer.h"
 
 #include <QJsonArray>

@@ -276,41 +276,37 @@ TEST_P(SearchBoxShortcuts, RunTheMenuCommandAndLeaveTheTextAndClipboardAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SearchBoxShortcuts,
-    testing::Values(ShortcutCase{"CtrlCLoadsCustomSettings", Qt::Key_C,
-                                 [](MainWindowTest& test) {
-                                     EXPECT_EQ(test.selection.BoxValue("chkauctionbrick"), 1);
-                                 }},
-                    ShortcutCase{"CtrlDLoadsDefaultSettings", Qt::Key_D,
-                                 [](MainWindowTest& test) {
-                                     EXPECT_EQ(test.selection.BoxValue("chkbrickset"), 1);
-                                     EXPECT_TRUE(
-                                         test.window->findChild<QCheckBox*>("chkpeeron")->isChecked());
-                                 }},
-                    ShortcutCase{"CtrlSSaves", Qt::Key_S,
-                                 [](MainWindowTest& test) {
-                                     QFile saved(QString::fromStdString(test.files.userFile.string()));
-                                     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-                                     EXPECT_TRUE(saved.readAll().contains("AuctionBrick=False"));
-                                 }},
-                    ShortcutCase{"CtrlEChecksAll", Qt::Key_E,
-                                 [](MainWindowTest& test) {
-                                     EXPECT_EQ(test.selection.BoxValue("chkpeeron"), 1);
-                                 }},
-                    ShortcutCase{"CtrlHShowsHowto", Qt::Key_H,
-                                 [](MainWindowTest&) {
-                                     EXPECT_EQ(ModalBoxAnswers::TakeAnswered(),
-                                               std::vector<ModalBoxRequest>{HowtoBox()});
-                                 },
-                                 true},
-                    ShortcutCase{"CtrlAShowsAbout", Qt::Key_A,
-                                 [](MainWindowTest&) {
-                                     EXPECT_NE(TopLevel("frmAbout"), nullptr);
-                                 }},
-                    ShortcutCase{"CtrlXExits", Qt::Key_X,
-                                 [](MainWindowTest& test) {
-                                     EXPECT_TRUE(test.window->Ending());
-                                 },
-                                 false, true}),
+    testing::Values(
+        ShortcutCase{"CtrlCLoadsCustomSettings", Qt::Key_C,
+                     [](MainWindowTest& test) {
+                         EXPECT_EQ(test.selection.BoxValue("chkauctionbrick"), 1);
+                     }},
+        ShortcutCase{"CtrlDLoadsDefaultSettings", Qt::Key_D,
+                     [](MainWindowTest& test) {
+                         EXPECT_EQ(test.selection.BoxValue("chkbrickset"), 1);
+                         EXPECT_TRUE(test.window->findChild<QCheckBox*>("chkpeeron")->isChecked());
+                     }},
+        ShortcutCase{"CtrlSSaves", Qt::Key_S,
+                     [](MainWindowTest& test) {
+                         QFile saved(QString::fromStdString(test.files.userFile.string()));
+                         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+                         EXPECT_TRUE(saved.readAll().contains("AuctionBrick=False"));
+                     }},
+        ShortcutCase{"CtrlEChecksAll", Qt::Key_E,
+                     [](MainWindowTest& test) {
+                         EXPECT_EQ(test.selection.BoxValue("chkpeeron"), 1);
+                     }},
+        ShortcutCase{"CtrlHShowsHowto", Qt::Key_H,
+                     [](MainWindowTest&) {
+                         EXPECT_EQ(ModalBoxAnswers::TakeAnswered(), std::vector<ModalBoxRequest>{HowtoBox()});
+                     },
+                     true},
+        ShortcutCase{"CtrlAShowsAbout", Qt::Key_A,
+                     [](MainWindowTest&) {
+                         EXPECT_NE(TopLevel("frmAbout"), nullptr);
+                     }},
+        ShortcutCase{"CtrlXExits", Qt::Key_X,
+                     [](MainWindowTest& test) { EXPECT_TRUE(test.window->Ending()); }, false, true}),
     [](const auto& param) { return param.param.name; });
 
 TEST_F(MainWindowTest, CtrlVStillPastesIntoTheSearchBox) {

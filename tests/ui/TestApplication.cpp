@@ -22,7 +22,8 @@ void EnsureTestApplication() {
     (void)application;
 }
 
-ModalWatch::ModalWatch(std::function<void(QWidget&)> answer) : answer_(std::move(answer)) {
+ModalWatch::ModalWatch(std::function<void(QWidget&)> answer)
+    : answer_(std::move(answer)) {
     EnsureTestApplication();
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start(kPollMilliseconds);
