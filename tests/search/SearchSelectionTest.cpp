@@ -1,5 +1,7 @@
 #include "SearchSelection.h"
 
+#include "TickedBoxes.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -7,15 +9,7 @@
 namespace tilmora {
 namespace {
 
-std::vector<std::string> TickedBoxes(const SearchSelection& selection) {
-    std::vector<std::string> ticked;
-    for (const SearchSite& row : SiteCatalogue()) {
-        if (selection.BoxValue(row.boxName) == 1) {
-            ticked.emplace_back(row.boxName);
-        }
-    }
-    return ticked;
-}
+using testing_support::TickedBoxes;
 
 void Tick(SearchSelection& selection, const std::vector<std::string>& boxes) {
     for (const auto& box : boxes) {
@@ -51,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{
             "ClearingSiteTouchesNothing", {"chkbricklink", "chkpeeron"}, "chkbricklink", 0, {"chkpeeron"}},
         RuleCase{"ClearingPopupTouchesNothing", {"chkpic"}, "chkpic", 0, {}},
-        RuleCase{"OptionsTouchNoBox", {"chkpic"}, "chkmin", 1, {"chkpic"}},
+        RuleCase{"OptionsTouchNoBox", {"chkpic"}, "chkmin", 1, {"chkpic", "chkmin"}},
         RuleCase{"LoadOrderEndsWithPopupOnly",
                  {"chkauctionbrick", "chkmisbi", "chkpic"},
                  "chkmin",
@@ -104,9 +98,8 @@ TEST(SearchSelection, UncheckAllClearsSixteenBoxesAndCount) {
         SetBoxValue(selection, "chkmin", 1);
         selection.siteCount = 9;
         UncheckAllSites(selection);
-        EXPECT_TRUE(TickedBoxes(selection).empty());
+        EXPECT_EQ(TickedBoxes(selection), std::vector<std::string>{"chkmin"});
         EXPECT_EQ(selection.siteCount, 0);
-        EXPECT_EQ(selection.BoxValue("chkmin"), 1);
     }
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing_support::FileContent;
+using testing_support::FilesIn;
 using testing_support::TempFolder;
 using testing_support::Utf16;
 using testing_support::WriteFile;
@@ -30,10 +31,10 @@ class WriteInFilesForm : public testing::TestWithParam<EncodedWriteCase> {};
 TEST_P(WriteInFilesForm, KeepsEncodingByteOrderMarkAndLineEndings) {
     const EncodedWriteCase& c = GetParam();
     TempFolder folder;
-    WriteFile(folder.Files().userFile, c.before);
-    EXPECT_FALSE(WriteSetting(folder.Files(), "Tilmora", "Lego", "True"));
-    EXPECT_EQ(FileContent(folder.Files().userFile), c.after);
-    EXPECT_EQ(ReadSetting(folder.Files(), "Tilmora", "Lego"), "True");
+    WriteFile(FilesIn(folder).userFile, c.before);
+    EXPECT_FALSE(WriteSetting(FilesIn(folder), "Tilmora", "Lego", "True"));
+    EXPECT_EQ(FileContent(FilesIn(folder).userFile), c.after);
+    EXPECT_EQ(ReadSetting(FilesIn(folder), "Tilmora", "Lego"), "True");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,9 @@
 #include "IniText.h"
+#include "SaverKeys.h"
 #include "SettingsLoadSave.h"
 #include "SettingsStorage.h"
 #include "SettingsTestSupport.h"
+#include "TickedBoxes.h"
 #include "UserSettingsFile.h"
 
 #include <csignal>
@@ -22,7 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::FakeSettingsUi;
 using testing_support::FileContent;
+using testing_support::FilesIn;
 using testing_support::GiveToUnprivileged;
+using testing_support::kSaverKeys;
 using testing_support::RunUnprivileged;
 using testing_support::TempFolder;
 using testing_support::TickedBoxes;
@@ -55,7 +59,7 @@ class BadUserFile : public testing::TestWithParam<BadFileCase> {};
 TEST_P(BadUserFile, LoadsWithoutComplaintOrHang) {
     const BadFileCase& c = GetParam();
     TempFolder folder;
-    const SettingsFiles files = folder.Files();
+    const SettingsFiles files = FilesIn(folder);
     c.make(files.userFile);
     SearchSelection selection;
     SetBoxValue(selection, "chkpic", 1);
@@ -95,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BadUserFile, UnreadableFileLoadsAsEmpty) {
     TempFolder folder;
-    const SettingsFiles files = folder.Files();
+    const SettingsFiles files = FilesIn(folder);
     WriteFile(files.userFile, "[Tilmora]\nLego=True\nShow Save Confirm=True\n");
     ::chmod(files.userFile.c_str(), 0);
     GiveToUnprivileged(folder.path());
@@ -154,7 +158,7 @@ TEST_P(FailedSave, WarnsOnceWithFileAndReasonAndKeepsTheFile) {
     const SaveFailureCase& c = GetParam();
     const testing_support::ScopedEnvironment noRuntimeFolder("XDG_RUNTIME_DIR", std::nullopt);
     TempFolder folder;
-    SettingsFiles files = folder.Files();
+    SettingsFiles files = FilesIn(folder);
     c.make(files);
     const std::string before = FileContent(files.userFile);
     const fs::path temporary = files.userFile.string() + ".tmp";
@@ -255,12 +259,12 @@ TEST(SaveCurrentSettings, KeepsPermissionsAndWritesThroughLinks) {
 // the whole file in its own form instead.
 TEST(SaveCurrentSettings, ChangesOnlyTheLinesOfItsKeys) {
     TempFolder folder;
-    WriteFile(folder.Files().userFile, "; kept\r\n[TILMORA]\r\nbricklink = False\r\nExtra=1\r\n");
+    WriteFile(FilesIn(folder).userFile, "; kept\r\n[TILMORA]\r\nbricklink = False\r\nExtra=1\r\n");
     SearchSelection selection;
     SetBoxValue(selection, "chkbricklink", 1);
     FakeSettingsUi ui;
-    SaveCurrentSettings(selection, folder.Files(), ui);
-    EXPECT_EQ(FileContent(folder.Files().userFile)
+    SaveCurrentSettings(selection, FilesIn(folder), ui);
+    EXPECT_EQ(FileContent(FilesIn(folder).userFile)
                   .rfind("; kept\r\n[TILMORA]\r\nbricklink = True\r\nExtra=1\r\nAuctionBrick=False\r\n", 0),
               0u);
 }
@@ -281,7 +285,7 @@ TEST(SaveCurrentSettings, FirstSaveMakesPrivateFolders) {
 
 TEST(WriteSetting, TwoProcessesWritingAtOnceLoseNoKey) {
     TempFolder folder;
-    const SettingsFiles files = folder.Files();
+    const SettingsFiles files = FilesIn(folder);
     int gate[2];
     ASSERT_EQ(::pipe(gate), 0);
     std::vector<int> writers;
@@ -322,10 +326,7 @@ TEST(WriteSetting, TwoProcessesWritingAtOnceLoseNoKey) {
 // The nineteen saved values, in table order, as the file holds them.
 std::vector<std::string> SavedValues(const std::string& content) {
     std::vector<std::string> values;
-    for (const char* key :
-         {"AuctionBrick", "BIPortal", "BrickLink", "BrickLink Catalog", "Brickset", "Brickshelf", "Ebay",
-          "Ebay Australia", "Ebay Germany", "Ebay France", "Lego", "Lugnet", "Lugnet News", "MISBI", "Peeron",
-          "Lugnet Popup", "Don't Show Alert", "Minimize While Searching", "Show Save Confirm"}) {
+    for (const std::string_view key : kSaverKeys) {
         values.push_back(ReadIniValue(content, "Tilmora", key));
     }
     return values;
@@ -333,7 +334,7 @@ std::vector<std::string> SavedValues(const std::string& content) {
 
 TEST(SaveCurrentSettings, WriterKilledMidLoopLeavesOneWholeSave) {
     TempFolder folder;
-    const SettingsFiles files = folder.Files();
+    const SettingsFiles files = FilesIn(folder);
     SearchSelection sites;
     for (const char* box : {"chkauctionbrick", "chkbrickset", "chklego", "chkpeeron", "chkmin"}) {
         SetBoxValue(sites, box, 1);
@@ -387,7 +388,7 @@ class NearTheCap : public testing::TestWithParam<NearCapCase> {};
 TEST_P(NearTheCap, SaveKeepsTheFileLoadable) {
     const NearCapCase& c = GetParam();
     TempFolder folder;
-    const SettingsFiles files = folder.Files();
+    const SettingsFiles files = FilesIn(folder);
     WriteFile(files.userFile, c.content);
     SearchSelection selection;
     SetBoxValue(selection, "chkpeeron", 1);
@@ -411,10 +412,7 @@ TEST_P(NearTheCap, SaveKeepsTheFileLoadable) {
 
 std::string AllKeysFalse() {
     std::string keys;
-    for (const char* key :
-         {"AuctionBrick", "BIPortal", "BrickLink", "BrickLink Catalog", "Brickset", "Brickshelf", "Ebay",
-          "Ebay Australia", "Ebay Germany", "Ebay France", "Lego", "Lugnet", "Lugnet News", "MISBI", "Peeron",
-          "Lugnet Popup", "Don't Show Alert", "Minimize While Searching", "Show Save Confirm"}) {
+    for (const std::string_view key : kSaverKeys) {
         keys += std::string(key) + "=False\n";
     }
     return keys;

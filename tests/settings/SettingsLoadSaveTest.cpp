@@ -1,6 +1,8 @@
 #include "SettingsLoadSave.h"
 
+#include "SaverKeys.h"
 #include "SettingsTestSupport.h"
+#include "TickedBoxes.h"
 #include "UserSettingsFile.h"
 
 #include <algorithm>
@@ -13,6 +15,8 @@ namespace {
 
 using testing_support::FakeSettingsUi;
 using testing_support::FileContent;
+using testing_support::FilesIn;
+using testing_support::kSaverKeys;
 using testing_support::TempFolder;
 using testing_support::TickedBoxes;
 using testing_support::WriteFile;
@@ -20,27 +24,8 @@ using Boxes = std::vector<std::string>;
 
 // Nineteen saved rows, all "False" but those named.
 std::string SavedFile(const std::vector<std::string>& trueKeys) {
-    static const char* const kSaverKeys[] = {"AuctionBrick",
-                                             "BIPortal",
-                                             "BrickLink",
-                                             "BrickLink Catalog",
-                                             "Brickset",
-                                             "Brickshelf",
-                                             "Ebay",
-                                             "Ebay Australia",
-                                             "Ebay Germany",
-                                             "Ebay France",
-                                             "Lego",
-                                             "Lugnet",
-                                             "Lugnet News",
-                                             "MISBI",
-                                             "Peeron",
-                                             "Lugnet Popup",
-                                             "Don't Show Alert",
-                                             "Minimize While Searching",
-                                             "Show Save Confirm"};
     std::string content = "[Tilmora]\n";
-    for (const char* key : kSaverKeys) {
+    for (const std::string_view key : kSaverKeys) {
         const bool on = std::find(trueKeys.begin(), trueKeys.end(), key) != trueKeys.end();
         content += std::string(key) + "=" + (on ? "True" : "False") + "\n";
     }
@@ -75,7 +60,7 @@ class Load : public testing::TestWithParam<LoadCase> {};
 TEST_P(Load, BothLoadersApplyRowsThroughTheRules) {
     const LoadCase& c = GetParam();
     TempFolder folder;
-    const SettingsFiles files = folder.Files();
+    const SettingsFiles files = FilesIn(folder);
     WriteFile(files.userFile, c.content);
     WriteFile(files.defaultFile, c.content);
 
@@ -116,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadCustomSettings, SetsShowSaveConfirmFromTheFileOnly) {
     TempFolder folder;
-    const SettingsFiles files = folder.Files();
+    const SettingsFiles files = FilesIn(folder);
     SearchSelection selection = DirtySelection();
     LoadCustomSettings(selection, files);
     EXPECT_TRUE(TickedBoxes(selection).empty());
@@ -129,7 +114,7 @@ TEST(LoadCustomSettings, SetsShowSaveConfirmFromTheFileOnly) {
 
 TEST(LoadDefaultSettings, LeavesShowSaveConfirmAsItWas) {
     TempFolder folder;
-    const SettingsFiles files = folder.Files();
+    const SettingsFiles files = FilesIn(folder);
     for (const bool before : {false, true}) {
         for (const std::string content :
              {"", "[Tilmora]\nShow Save Confirm=True\n", "[Tilmora]\nShow Save Confirm=False\n"}) {
@@ -145,7 +130,7 @@ TEST(LoadDefaultSettings, LeavesShowSaveConfirmAsItWas) {
 
 TEST(SaveCurrentSettings, WritesNineteenKeysThatLoadBackAsSaved) {
     TempFolder folder;
-    const SettingsFiles files = folder.Files();
+    const SettingsFiles files = FilesIn(folder);
     FakeSettingsUi ui;
     SearchSelection selection;
     for (const char* box : {"chkbricklink", "chkbricklinkcat", "chkebayde", "chkmin"}) {
@@ -166,7 +151,7 @@ TEST(SaveCurrentSettings, WritesNineteenKeysThatLoadBackAsSaved) {
 
 TEST(SaveCurrentSettings, AfterLoadDefaultWritesTheRuledDefaultsAndCurrentConfirm) {
     TempFolder folder;
-    const SettingsFiles files = folder.Files();
+    const SettingsFiles files = FilesIn(folder);
     FakeSettingsUi ui;
     const std::string defaults =
         "[Tilmora]\nAuctionBrick=True\nLugnet Popup=True\nDon't Show Alert=True\nShow Save Confirm=False\n";
@@ -190,11 +175,11 @@ TEST(SaveCurrentSettings, LeavesWhatNineteenSingleWritesWouldLeave) {
     FakeSettingsUi ui;
 
     TempFolder batch;
-    WriteFile(batch.Files().userFile, before);
-    SaveCurrentSettings(selection, batch.Files(), ui);
+    WriteFile(FilesIn(batch).userFile, before);
+    SaveCurrentSettings(selection, FilesIn(batch), ui);
 
     TempFolder single;
-    WriteFile(single.Files().userFile, before);
+    WriteFile(FilesIn(single).userFile, before);
     const std::vector<std::pair<std::string, std::string>> writes = {{"AuctionBrick", "False"},
                                                                      {"BIPortal", "False"},
                                                                      {"BrickLink", "True"},
@@ -215,9 +200,9 @@ TEST(SaveCurrentSettings, LeavesWhatNineteenSingleWritesWouldLeave) {
                                                                      {"Minimize While Searching", "False"},
                                                                      {"Show Save Confirm", "False"}};
     for (const auto& [key, value] : writes) {
-        EXPECT_FALSE(WriteSetting(single.Files(), "Tilmora", key, value));
+        EXPECT_FALSE(WriteSetting(FilesIn(single), "Tilmora", key, value));
     }
-    EXPECT_EQ(FileContent(batch.Files().userFile), FileContent(single.Files().userFile));
+    EXPECT_EQ(FileContent(FilesIn(batch).userFile), FileContent(FilesIn(single).userFile));
 }
 
 struct ConfirmCase {
@@ -238,9 +223,9 @@ TEST_P(ConfirmOnExit, AsksOnlyWhenSetAndSavesOnYes) {
     SearchSelection selection;
     SetBoxValue(selection, "chklego", 1);
     selection.showSaveConfirm = c.showSaveConfirm;
-    ConfirmSaveOnExit(selection, folder.Files(), ui);
+    ConfirmSaveOnExit(selection, FilesIn(folder), ui);
     EXPECT_EQ(ui.questions, c.questions);
-    EXPECT_EQ(SavedText(folder.Files().userFile),
+    EXPECT_EQ(SavedText(FilesIn(folder).userFile),
               c.saved ? SavedFile({"Lego", "Show Save Confirm"}) : "<missing>");
 }
 

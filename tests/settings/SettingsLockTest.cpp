@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::FakeSettingsUi;
 using testing_support::FileContent;
+using testing_support::FilesIn;
 using testing_support::ScopedEnvironment;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -38,7 +39,7 @@ TEST(SettingsLock, LiesInTheRuntimeFolderOnePerRealFile) {
     TempFolder runtime;
     TempFolder settings;
     const ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime.path().string());
-    const SettingsFiles files = settings.Files();
+    const SettingsFiles files = FilesIn(settings);
     TempFolder elsewhere;
     const SettingsFiles linked{elsewhere.path() / "link.ini", {}};
     fs::create_symlink(files.userFile, linked.userFile);
@@ -57,9 +58,9 @@ TEST(SettingsLock, LiesBesideTheFileWithoutRuntimeFolder) {
     TempFolder settings;
     const ScopedEnvironment noRuntimeFolder("XDG_RUNTIME_DIR", std::nullopt);
     FakeSettingsUi ui;
-    SaveCurrentSettings(SomeSelection(), settings.Files(), ui);
+    SaveCurrentSettings(SomeSelection(), FilesIn(settings), ui);
     EXPECT_TRUE(ui.warnings.empty());
-    EXPECT_EQ(FileContent(settings.Files().userFile.string() + ".lock"), "");
+    EXPECT_EQ(FileContent(FilesIn(settings).userFile.string() + ".lock"), "");
 }
 
 // Another Tilmora saving through a link holds the lock until told to go on.
@@ -67,7 +68,7 @@ TEST(SettingsLock, HeldLockFailsTheSaveWithinThreeSecondsAndKeepsTheFile) {
     TempFolder runtime;
     TempFolder settings;
     const ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime.path().string());
-    const SettingsFiles files = settings.Files();
+    const SettingsFiles files = FilesIn(settings);
     WriteFile(files.userFile, "[Tilmora]\nLego=False\n");
     const fs::path link = settings.path() / "link.ini";
     fs::create_symlink(files.userFile, link);

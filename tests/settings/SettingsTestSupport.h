@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SearchSelection.h"
 #include "SettingsFiles.h"
 #include "SettingsUi.h"
+#include "TempFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,20 +12,8 @@
 
 namespace tilmora::testing_support {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-    // Settings.ini and Default.ini in this folder.
-    SettingsFiles Files() const;
-
-private:
-    std::filesystem::path path_;
-};
+// Settings.ini and Default.ini in this folder.
+SettingsFiles FilesIn(const TempFolder& folder);
 
 class FakeSettingsUi : public SettingsUi {
 public:
@@ -46,9 +34,6 @@ std::string FileContent(const std::filesystem::path& file);
 
 // ASCII text as UTF-16 code units in the given byte order, without a byte-order mark.
 std::string Utf16(const std::string& ascii, bool bigEndian = false);
-
-// The box names of the sixteen selection boxes, chkdontshow and chkmin that are ticked.
-std::vector<std::string> TickedBoxes(const SearchSelection& selection);
 
 // POSIX systems only.
 //

@@ -14,14 +14,6 @@ constexpr uid_t kNobody = 65534;
 
 } // namespace
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tilmora-settings-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp failed");
-    }
-    path_ = pattern;
-}
-
 int StartChild(const std::function<void()>& body) {
     const pid_t pid = ::fork();
     if (pid == 0) {

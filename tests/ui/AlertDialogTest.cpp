@@ -1,6 +1,7 @@
 #include "AlertDialog.h"
 
 #include "ClippedCaptions.h"
+#include "Find.h"
 #include "LayoutFactor.h"
 #include "TestApplication.h"
 
@@ -15,11 +16,7 @@
 namespace tilmora {
 namespace {
 
-template <typename Control> Control& Find(QWidget& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromUtf8(name));
-    EXPECT_NE(control, nullptr) << name;
-    return *control;
-}
+using testing_support::Find;
 
 class AlertDialogTest : public UiTest {
 protected:

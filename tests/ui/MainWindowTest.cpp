@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ClippedCaptions.h"
+#include "Find.h"
 #include "HelpBoxes.h"
 #include "LayoutFactor.h"
 #include "ModalBox.h"
@@ -46,13 +47,7 @@ public:
     std::vector<std::string> addresses;
 };
 
-template <typename Control> Control& Find(const QWidget& window, const QString& name) {
-    auto* control = window.findChild<Control*>(name);
-    if (control == nullptr) {
-        throw std::runtime_error("no control " + name.toStdString());
-    }
-    return *control;
-}
+using testing_support::Find;
 
 QWidget* TopLevel(const char* name) {
     for (QWidget* window : QApplication::topLevelWidgets()) {

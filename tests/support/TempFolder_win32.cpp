@@ -1,4 +1,4 @@
-#include "SettingsTestSupport.h"
+#include "TempFolder.h"
 
 #include <random>
 #include <string>
@@ -11,7 +11,7 @@ TempFolder::TempFolder() {
     std::random_device seed;
     std::mt19937_64 random(seed());
     do {
-        path_ = std::filesystem::temp_directory_path() / ("tilmora-settings-" + std::to_string(random()));
+        path_ = std::filesystem::temp_directory_path() / ("tilmora-test-" + std::to_string(random()));
     } while (!std::filesystem::create_directory(path_));
 }
 

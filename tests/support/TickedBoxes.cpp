@@ -1,0 +1,22 @@
+#include "TickedBoxes.h"
+
+#include "search/SiteCatalogue.h"
+
+namespace tilmora::testing_support {
+
+std::vector<std::string> TickedBoxes(const SearchSelection& selection) {
+    std::vector<std::string> ticked;
+    for (const SearchSite& row : SiteCatalogue()) {
+        if (selection.BoxValue(row.boxName) == 1) {
+            ticked.emplace_back(row.boxName);
+        }
+    }
+    for (const std::string_view option : {kChkDontShow, kChkMin}) {
+        if (selection.BoxValue(option) == 1) {
+            ticked.emplace_back(option);
+        }
+    }
+    return ticked;
+}
+
+} // namespace tilmora::testing_support
