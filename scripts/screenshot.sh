@@ -10,9 +10,7 @@ cmake --preset start >/dev/null
 cmake --build --preset start --target tilmora >/dev/null
 source build/start/window-titles.sh
 
-work=$(mktemp -d)
 source tests/support/desktop-session.sh
-trap 'end_session; rm -rf "$work"' EXIT
 use_scratch_home
 mkdir -p "$XDG_CONFIG_HOME/Tilmora"
 printf '[Tilmora]\nBricklink=True\nBrickset=True\n' >"$XDG_CONFIG_HOME/Tilmora/Settings.ini"
@@ -20,7 +18,7 @@ start_session
 
 build/start/bin/tilmora >"$work/tilmora.log" 2>&1 &
 session_pids+=($!)
-window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || { echo "no main window"; cat "$work/tilmora.log"; exit 1; }
+window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
 xdotool windowactivate --sync "$window" type --delay 20 "10179"
 # Lets the last keystroke's repaint reach the server before the picture is taken.
 sleep 0.5

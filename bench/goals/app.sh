@@ -5,10 +5,8 @@
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 runs=15
-work=$(mktemp -d)
 source "$here/../../tests/support/desktop-session.sh"
 source "$TILMORA_BUILD/window-titles.sh"
-trap 'end_session; rm -rf "$work"' EXIT
 use_scratch_home
 start_x_server
 

@@ -4,13 +4,11 @@
 # X server in the same run, medians of alternating rounds.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
-work=$(mktemp -d)
 source "$here/../../tests/support/desktop-session.sh"
-trap 'end_session; rm -rf "$work"' EXIT
 use_scratch_home
 start_x_server
 # No graphics card under Xvfb; the same flags for both sides.
-export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --disable-background-networking --disable-component-update"
+use_web_engine_flags
 # Chromium will not start its sandbox as root; the popup program turns it off then by itself,
 # and the bare view must do the same to stay comparable.
 [[ $(id -u) -ne 0 ]] || export QTWEBENGINE_DISABLE_SANDBOX=1

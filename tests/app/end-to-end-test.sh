@@ -4,20 +4,14 @@
 # the mouse, Enter, Yes in the alert dialog. The recording browser must get both addresses
 # byte for byte in catalogue order. Then the window is closed: with "Show Save Confirm" set
 # the program asks once, Yes saves every setting, and the program ends.
-# Usage: end-to-end-test.sh TILMORA RECORDING_BROWSER
+# Usage: end-to-end-test.sh TILMORA RECORDING_BROWSER SAVER_KEYS
+#   SAVER_KEYS: the file of the keys a save writes, one a line, in the order it writes them.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 program=$1
 recorder=$2
-work=$(mktemp -d)
+saver_keys=$3
 source "$here/../support/desktop-session.sh"
-trap 'end_session; rm -rf "$work"' EXIT
-
-fail() {
-    echo "$1"
-    cat "$work/tilmora.log"
-    exit 1
-}
 
 # Clicks at a point given in twips from the top-left corner of a window's client area
 # ($3, $4), below a bar of $2 pixels. The layout scales all twips by one factor, so the
@@ -36,21 +30,22 @@ menu_bar_height() {
     awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { printf "%d\n", h - 3045 * w / 4245 }'
 }
 
-# Waits up to 20 seconds for a file to reach this size in bytes.
-wait_for_size() {
-    local tries=0
-    until [[ -f "$1" && $(stat -c %s "$1") -ge $2 ]]; do
-        ((++tries < 200)) || return 1
-        sleep 0.1
-    done
+# True when the file holds at least this many bytes.
+holds_bytes() {
+    [[ -f "$1" && $(stat -c %s "$1") -ge $2 ]]
 }
 
+# A saved settings file's rows: AuctionBrick and Peeron $1, "Show Save Confirm" True, the rest False.
 keys() {
-    printf '%s=%s\n' AuctionBrick "$1" BIPortal False BrickLink False "BrickLink Catalog" False \
-        Brickset False Brickshelf False Ebay False "Ebay Australia" False "Ebay Germany" False \
-        "Ebay France" False Lego False Lugnet False "Lugnet News" False MISBI False Peeron "$1" \
-        "Lugnet Popup" False "Don't Show Alert" False "Minimize While Searching" False \
-        "Show Save Confirm" True
+    local key value
+    while IFS= read -r key; do
+        case $key in
+            AuctionBrick | Peeron) value=$1 ;;
+            "Show Save Confirm") value=True ;;
+            *) value=False ;;
+        esac
+        printf '%s=%s\n' "$key" "$value"
+    done <"$saver_keys"
 }
 
 use_scratch_home
@@ -81,7 +76,7 @@ query="10179 x&wing"
 printf '1\0%s\0' \
     "http://www.auctionbrick.com/cgi-bin/auction/auction.pl?searchstring=$query&searchtype=keyword&action=search" \
     "http://www.peeron.com/cgi-bin/invcgis/psearch?query=$query" >"$work/expected"
-wait_for_size "$work/launches" "$(stat -c %s "$work/expected")" || fail "the browser was not started twice"
+wait_until 20 holds_bytes "$work/launches" "$(stat -c %s "$work/expected")" || fail "the browser was not started twice"
 cmp "$work/expected" "$work/launches" || fail "unexpected launches: $(tr '\0' ' ' <"$work/launches")"
 
 # The window manager's close keystroke sends the close request; Yes (the default) saves.

@@ -40,7 +40,6 @@ for package in "${packages[@]}"; do
     fi
 done
 
-work=$(mktemp -d)
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=300)
 remove_packages() {
     local known=() package
@@ -52,16 +51,9 @@ remove_packages() {
     fi
     rm -f "$marker"
 }
-cleanup() {
-    end_session
+# Run at exit by desktop-session.sh, after end_session.
+on_exit() {
     if [[ -e "$marker" ]]; then remove_packages || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-failed() {
-    echo "$1"
-    cat "$work/tilmora.log" 2>/dev/null || true
-    exit 1
 }
 
 # Installs one package file; what apt brought in besides ours goes to the marker, from its
@@ -82,7 +74,7 @@ start_program() {
     start_session
     dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
     session_pids+=($!)
-    wait_for_line "$work/bus" || failed "no session bus"
+    wait_for_line "$work/bus" || fail "no session bus"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y.log" 2>&1 &
@@ -90,7 +82,7 @@ start_program() {
     printf '[Tilmora]\nLugnet Popup=True\n' >"$XDG_CONFIG_HOME/Tilmora/Settings.ini"
     /usr/bin/tilmora >"$work/tilmora.log" 2>&1 &
     session_pids+=($!)
-    window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || failed "no main window"
+    window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
     xdotool windowactivate --sync "$window"
     xdotool type --delay 20 "6020"
     xdotool key Return
@@ -101,21 +93,21 @@ touch "$marker"
 use_scratch_home
 mkdir -p "$XDG_CONFIG_HOME/Tilmora"
 # The quick search's page must not reach out to the real site: a proxy that refuses everything.
-export QTWEBENGINE_CHROMIUM_FLAGS="--proxy-server=127.0.0.1:9 --disable-gpu --disable-background-networking"
+use_web_engine_flags 127.0.0.1:9
 
 # The program alone: everything but the quick search works, and its box says why it does not.
 install_package tilmora
-! is_installed tilmora-quicksearch || failed "tilmora-quicksearch came with tilmora"
+! is_installed tilmora-quicksearch || fail "tilmora-quicksearch came with tilmora"
 start_program
-text=$(/usr/bin/python3 "$here/alert-text.py" Tilmora) || failed "no message box"
+text=$(/usr/bin/python3 "$here/alert-text.py" Tilmora) || fail "no message box"
 [[ "$text" == "Unable to open the quick-search popup: its program /usr/libexec/tilmora/tilmora-popup could not be started." ]] ||
-    failed "unexpected message: $text"
+    fail "unexpected message: $text"
 end_session
 
 # With the helper, the popup opens.
 install_package tilmora-quicksearch
 start_program
-wait_for_window "Tilmora - Lugnet Set Popup" >/dev/null || failed "no quick-search window"
+wait_for_window "Tilmora - Lugnet Set Popup" >/dev/null || fail "no quick-search window"
 end_session
 
 # Purged, not only removed: nothing the packages held stays, nor any configuration of them.

@@ -9,10 +9,8 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 build=$1
 recording_browser=$2
-work=$(mktemp -d)
 source "$here/../support/desktop-session.sh"
 source "$here/installed-files.sh"
-trap 'end_session; rm -rf "$work"' EXIT
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
@@ -35,41 +33,35 @@ register_browser "$recording_browser %u"
 export TILMORA_BROWSER_RECORD="$work/launches"
 start_session
 # The quick search's page must not reach out to the real site: a proxy that refuses everything.
-export QTWEBENGINE_CHROMIUM_FLAGS="--proxy-server=127.0.0.1:9 --disable-gpu --disable-background-networking"
+use_web_engine_flags 127.0.0.1:9
 "$prefix/bin/tilmora" >"$work/tilmora.log" 2>&1 &
 program=$!
 session_pids+=("$program")
-failed() {
-    echo "$1"
-    cat "$work/tilmora.log"
-    exit 1
-}
-
-window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || failed "no main window"
+window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
 # X desktops tie the window to its entry by the window's class.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$APP_ID.desktop")
-[[ $(xprop -id "$window" WM_CLASS) == *"\"$wm_class\""* ]] || failed "window class: $(xprop -id "$window" WM_CLASS)"
+[[ $(xprop -id "$window" WM_CLASS) == *"\"$wm_class\""* ]] || fail "window class: $(xprop -id "$window" WM_CLASS)"
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers ctrl+d
 xdotool type --delay 20 "6020 castle"
 xdotool key Return
-wait_for_line "$TILMORA_BROWSER_RECORD" || failed "the stub browser was not started"
+wait_for_line "$TILMORA_BROWSER_RECORD" || fail "the stub browser was not started"
 # The stub's record: the argument count, then each argument, each ended by a NUL.
 launches=$(tr '\0' '|' <"$TILMORA_BROWSER_RECORD")
-[[ "$launches" == "1|http://"*"/search.aspx?Query=6020 castle|" ]] || failed "unexpected launches: $launches"
+[[ "$launches" == "1|http://"*"/search.aspx?Query=6020 castle|" ]] || fail "unexpected launches: $launches"
 
 # Now only the quick search: its window comes from the helper under the prefix.
 printf '[Tilmora]\nBrickset=False\nLugnet Popup=True\n' >"$defaults"
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers ctrl+d
 xdotool key Return
-wait_for_window "Tilmora - Lugnet Set Popup" >/dev/null || failed "no quick-search window"
-[[ "$(tr '\0' '|' <"$TILMORA_BROWSER_RECORD")" == "$launches" ]] || failed "the quick search started a browser"
+wait_for_window "Tilmora - Lugnet Set Popup" >/dev/null || fail "no quick-search window"
+[[ "$(tr '\0' '|' <"$TILMORA_BROWSER_RECORD")" == "$launches" ]] || fail "the quick search started a browser"
 
 # File > Exit ends the program and its helper; with no settings saved yet it asks nothing.
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers ctrl+x
-timeout 10 tail --pid="$program" -f /dev/null || failed "the program did not end"
+timeout 10 tail --pid="$program" -f /dev/null || fail "the program did not end"
 timeout 10 bash -c "while pgrep -f '^$prefix/libexec/tilmora/tilmora-popup' >/dev/null; do sleep 0.1; done" ||
-    failed "the helper outlived the program"
+    fail "the helper outlived the program"
 echo "installed program ran from $prefix"

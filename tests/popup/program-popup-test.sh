@@ -11,15 +11,7 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 program=$1
 server=$2
-work=$(mktemp -d)
 source "$here/../support/desktop-session.sh"
-trap 'end_session; rm -rf "$work"' EXIT
-
-fail() {
-    echo "$1"
-    cat "$work"/tilmora*.log
-    exit 1
-}
 
 # Qt WebEngine itself, and an OpenGL driver behind the dispatch libraries that Qt's GUI links.
 check_maps() {
@@ -35,10 +27,12 @@ settings() {
         >"$XDG_CONFIG_HOME/Tilmora/Settings.ini"
 }
 
-# Starts the program ($1) and types a search ($2); sets $pid and $window.
+# Starts the program ($1) and types a search ($2); sets $pid and $window. Each run logs to a
+# file of its own, counted here: a count taken in the started job's redirection stays there.
 runs=0
 search() {
-    "$1" >"$work/tilmora-$((++runs)).log" 2>&1 &
+    runs=$((runs + 1))
+    "$1" >"$work/tilmora-$runs.log" 2>&1 &
     pid=$!
     session_pids+=("$pid")
     window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
@@ -48,25 +42,27 @@ search() {
     xdotool key Return
 }
 
-# Waits up to 30 seconds for the popup program, a child of $pid; prints its pid.
+# Waits up to 30 seconds for the popup program, a child of $1; prints its pid.
 popup_program() {
-    local tries=0 helper
-    until helper=$(pgrep -P "$1" -x tilmora-popup); do
-        ((++tries < 300)) || return 1
-        sleep 0.1
-    done
-    echo "$helper"
+    wait_until 30 pgrep -P "$1" -x tilmora-popup
 }
 
-# Waits up to 30 seconds for these processes to end (zombies count as ended).
+# True when the process has ended (a zombie counts as ended).
+ended() {
+    [[ ! -e /proc/$1 ]] || grep -q '^State:.Z' "/proc/$1/status" 2>/dev/null
+}
+
+# Waits up to 30 seconds for each of these processes to end.
 wait_ended() {
-    local tries=0 pid
+    local pid
     for pid in "$@"; do
-        until [[ ! -e /proc/$pid ]] || grep -q '^State:.Z' "/proc/$pid/status" 2>/dev/null; do
-            ((++tries < 300)) || return 1
-            sleep 0.1
-        done
+        wait_until 30 ended "$pid" || return 1
     done
+}
+
+# True while no visible window has exactly this title.
+no_window() {
+    ! visible_window "$1" >/dev/null
 }
 
 use_scratch_home
@@ -76,20 +72,15 @@ start_session
 session_pids+=($!)
 wait_for_line "$work/port" || fail "the web server did not start"
 # Every address of the web engine goes to the local server; no other network.
-flags=(--proxy-server="http://127.0.0.1:$(cat "$work/port")" --disable-gpu --disable-background-networking
-    --disable-component-update --disable-domain-reliability)
-export QTWEBENGINE_CHROMIUM_FLAGS="${flags[*]}"
+use_web_engine_flags "http://127.0.0.1:$(cat "$work/port")"
 
 # A minimising search: the popup opens on the query's page and stays in view.
 settings True
 search "$program" "6399"
 popup=$(wait_for_window "Tilmora - Lugnet Set Popup") || fail "no popup window"
 helper=$(popup_program "$pid") || fail "no popup program"
-tries=0
-until grep -qx "http://www.lugnet.com/quickset/search.cgi?q=6399" "$work/requests" 2>/dev/null; do
-    ((++tries < 300)) || fail "the quick-search page was not asked for: $(cat "$work/requests")"
-    sleep 0.1
-done
+wait_until 30 grep -sqx "http://www.lugnet.com/quickset/search.cgi?q=6399" "$work/requests" ||
+    fail "the quick-search page was not asked for: $(cat "$work/requests")"
 xprop -id "$window" WM_STATE | grep -q "Iconic" || fail "the main window is not minimised"
 xprop -id "$popup" WM_STATE | grep -q "Normal" || fail "the popup is not in view"
 check_maps "$pid" "after the popup opened"
@@ -116,11 +107,7 @@ search "$work/bin/tilmora" "6399"
 for attempt in first second; do
     box=$(wait_for_window "Tilmora") || fail "no message on the $attempt search"
     xdotool windowactivate --sync "$box" key Return
-    tries=0
-    while xdotool search --onlyvisible --name "^Tilmora\$" >/dev/null; do
-        ((++tries < 300)) || fail "the message stayed"
-        sleep 0.1
-    done
+    wait_until 30 no_window "Tilmora" || fail "the message stayed"
     # The main window goes on working: Enter searches again.
     [[ $attempt == second ]] || xdotool windowactivate --sync "$window" key Return
 done

@@ -7,17 +7,15 @@
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 popup=$1
-work=$(mktemp -d)
-chmod 755 "$work"
 source "$here/../support/desktop-session.sh"
-trap 'end_session; rm -rf "$work"' EXIT
+chmod 755 "$work"
 start_x_server
-export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --disable-background-networking --disable-component-update"
+use_web_engine_flags
 
 # Runs the popup program as user $1 on a page that cannot load (nothing listens on port 9, so
 # no network is used) and prints "sandboxed" or "unsandboxed" from its web engine's processes.
 run_as() {
-    local user=$1 home="$work/home-$1" out="$work/out-$1" helper tries=0 as=()
+    local user=$1 home="$work/home-$1" out="$work/out-$1" helper as=()
     mkdir -m 0700 "$home"
     chown "$user" "$home"
     [[ $user == "$(id -un)" ]] || as=(setpriv --reuid="$user" --regid="$(id -gn "$user")" --clear-groups)
@@ -30,10 +28,7 @@ run_as() {
         "${as[@]}" "$popup" <>"$work/in-$1" >"$out" 2>"$work/err-$1" &
     helper=$!
     session_pids+=("$helper")
-    until grep -qx loaded "$out"; do
-        ((++tries < 300)) || { echo "no page as $user" >&2; cat "$work/err-$1" >&2; return 1; }
-        sleep 0.1
-    done
+    wait_until 30 grep -qx loaded "$out" || { echo "no page as $user" >&2; cat "$work/err-$1" >&2; return 1; }
     if pgrep -P "$helper" | xargs -I{} cat /proc/{}/cmdline | tr '\0' '\n' | grep -qx -- --no-sandbox; then
         echo unsandboxed
     else

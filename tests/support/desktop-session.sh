@@ -1,18 +1,48 @@
-# Shell helpers for tests that run Tilmora on a private X server. Source it; needs $work, a
-# scratch folder the caller removes. Everything started here is ended by end_session.
+# Shell helpers for tests that run Tilmora on a private X server. Source it first: it makes
+# the scratch folder $work and, when the script ends, ends everything started here
+# (end_session), runs the caller's on_exit if it has one, and removes $work.
 
+work=$(mktemp -d)
 session_pids=()
+trap 'end_session; if declare -F on_exit >/dev/null; then on_exit; fi; rm -rf "$work"' EXIT
+
+# Ends the test as failed: says why, then shows the logs of what it started ($work/*.log).
+fail() {
+    local log
+    echo "$1"
+    for log in "$work"/*.log; do
+        [[ -f $log ]] || continue
+        echo "--- ${log##*/}:"
+        cat "$log"
+    done
+    exit 1
+}
+
+# Runs a command every tenth of a second until it succeeds; fails when $1 seconds have passed.
+wait_until() {
+    local tries=$(($1 * 10))
+    shift
+    until "$@"; do
+        ((--tries > 0)) || return 1
+        sleep 0.1
+    done
+}
+
+# The web engine's flags: no graphics card to look for, nothing that reaches out on its own,
+# and with an argument, every address sent through that proxy.
+use_web_engine_flags() {
+    local flags=(--disable-gpu --disable-background-networking --disable-component-update
+        --disable-domain-reliability)
+    [[ -z "${1:-}" ]] || flags=(--proxy-server="$1" "${flags[@]}")
+    export QTWEBENGINE_CHROMIUM_FLAGS="${flags[*]}"
+}
 
 # An X server on a free display, without a window manager.
 start_x_server() {
     # No reset when the last client leaves: a client connecting during a reset is refused.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     session_pids+=($!)
-    local tries=0
-    until [[ -s "$work/display" ]]; do
-        ((++tries < 100)) || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; return 1; }
-        sleep 0.1
-    done
+    wait_until 10 test -s "$work/display" || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; return 1; }
     export DISPLAY=":$(cat "$work/display")"
     # This X server, whatever platform the calling shell asks Qt for (a Wayland user's
     # QT_QPA_PLATFORM=wayland would send the program to a compositor that is not there).
@@ -26,11 +56,11 @@ start_session() {
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     session_pids+=($!)
     # A window mapped while the manager is still taking over the screen may never be shown.
-    local tries=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-        ((++tries < 100)) || { echo "openbox did not start:"; cat "$work/openbox.log"; return 1; }
-        sleep 0.1
-    done
+    wait_until 10 window_manager_running || { echo "openbox did not start:"; cat "$work/openbox.log"; return 1; }
+}
+
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
 # A home of its own, so the program neither reads nor writes the tester's settings.
@@ -45,21 +75,19 @@ use_scratch_home() {
 # Prints the id of the visible window with exactly this title, waiting up to 30 seconds.
 # It asks again and again: a search fails outright when some other window goes meanwhile.
 wait_for_window() {
-    local tries=0 found
-    until found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [[ -n "$found" ]]; do
-        ((++tries < 300)) || return 1
-        sleep 0.1
-    done
-    echo "$found"
+    wait_until 30 visible_window "$1"
+}
+
+# Prints the id of a visible window with exactly this title; fails when there is none.
+visible_window() {
+    local found
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [[ -n "$found" ]] &&
+        echo "$found"
 }
 
 # Waits up to 30 seconds for a file to hold at least one line.
 wait_for_line() {
-    local tries=0
-    until [[ -s "$1" ]]; do
-        ((++tries < 300)) || return 1
-        sleep 0.1
-    done
+    wait_until 30 test -s "$1"
 }
 
 end_session() {
