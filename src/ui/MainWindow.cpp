@@ -5,6 +5,7 @@
 #include "CentreOnScreen.h"
 #include "HelpBoxes.h"
 #include "ModalBox.h"
+#include "ProcessEndWait.h"
 #include "ProgramIcon.h"
 #include "SearchAddress.h"
 #include "SearchBox.h"
@@ -252,7 +253,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Search() {
+    // The launches let events run: a second Search meanwhile would open every site again.
+    if (searching_) {
+        return;
+    }
+    searching_ = true;
+    setCursor(Qt::BusyCursor);
     StartSearch({parts_.selection, *this, *this, parts_.hosts});
+    unsetCursor();
+    searching_ = false;
 }
 
 void MainWindow::ShowHowto() {
@@ -274,9 +283,9 @@ void MainWindow::BoxValueChanged(std::string_view box, int value) {
     }
 }
 
-void MainWindow::LaunchUrl(const std::string& address, LauncherUi& ui) {
+void MainWindow::LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) {
     if (!ending_) {
-        parts_.launcher.LaunchUrl(address, ui);
+        parts_.launcher.LaunchUrl(address, ui, waits);
     }
 }
 
@@ -323,6 +332,10 @@ void MainWindow::FocusMainWindow() {
         raise();
         activateWindow();
     }
+}
+
+bool MainWindow::WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) {
+    return !ending_ && WaitForProcessEnd(process, timeout);
 }
 
 int MainWindow::AskSaveOnExit() {

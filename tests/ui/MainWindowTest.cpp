@@ -33,7 +33,9 @@ using testing::IsEmpty;
 
 class RecordingLauncher : public UrlLauncher {
 public:
-    void LaunchUrl(const std::string& address, LauncherUi& /*ui*/) override { addresses.push_back(address); }
+    void LaunchUrl(const std::string& address, LauncherUi&, LaunchWaits&) override {
+        addresses.push_back(address);
+    }
     std::vector<std::string> addresses;
 };
 
