@@ -74,6 +74,11 @@ bool HandOver(const std::string& socketPath, const std::string& page) {
 }
 
 int RunBrowser(const std::string& record, const std::string& socketPath, const std::string& first) {
+    // Lets go of the starter's output, as a daemon does, so that nobody waits for it to close.
+    const int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
+    dup2(nothing, STDOUT_FILENO);
+    dup2(nothing, STDERR_FILENO);
+    close(nothing);
     std::this_thread::sleep_for(kStartUp);
     const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_un address = SocketAddress(socketPath);
