@@ -66,7 +66,8 @@ TEST(LaunchUrl, StartsTheProgramPartWithTheAddressAsOneQuotedArgument) {
     Fixture f;
     f.RegisterBrowser(R"("C:\Browser\b.exe" -osint -url "%1")");
     f.Launch(R"(http://h/q?x="a b"&c\)");
-    EXPECT_EQ(f.log, (Log{R"(start "C:\Browser\b.exe" "http://h/q?x=\"a b\"&c\\")", "wait 2000 ms", "events", "focus"}));
+    EXPECT_EQ(f.log, (Log{R"(start "C:\Browser\b.exe" "http://h/q?x=\"a b\"&c\\")", "wait 2000 ms", "events",
+                          "focus"}));
 }
 
 TEST(LaunchUrl, WithoutABrowserTellsTheUserAndStartsNothing) {

@@ -99,8 +99,8 @@ Launches GioOpen(const BrowserFixture& desktop, const std::string& address) {
     auto argv = Pointers(arguments);
     auto envp = Pointers(environment);
     gint status = 0;
-    EXPECT_TRUE(g_spawn_sync(nullptr, argv.data(), envp.data(), G_SPAWN_SEARCH_PATH_FROM_ENVP, nullptr, nullptr,
-                             nullptr, nullptr, &status, nullptr) &&
+    EXPECT_TRUE(g_spawn_sync(nullptr, argv.data(), envp.data(), G_SPAWN_SEARCH_PATH_FROM_ENVP, nullptr,
+                             nullptr, nullptr, nullptr, &status, nullptr) &&
                 g_spawn_check_wait_status(status, nullptr))
         << "gio open failed";
     EXPECT_TRUE(desktop.WaitForLaunches(1));
@@ -123,8 +123,9 @@ TEST(LaunchEndToEnd, EveryExecFormStartsWhatGioOpenStarts) {
         {"%U", stub + " %U"},
         {"%%", stub + " 100%% %u"},
         {"%i %c %k", stub + " %i %c %k %u", "Icon=tilmora-web\n"},
-        {"flatpak", "flatpak run --branch=stable --arch=x86_64 --command=web --file-forwarding org.example.Web "
-                    "@@u %u @@"},
+        {"flatpak",
+         "flatpak run --branch=stable --arch=x86_64 --command=web --file-forwarding org.example.Web "
+         "@@u %u @@"},
     };
     const std::string query = "10179 \"x\" & y";
     const Boxes box{"chkbricklink"};
@@ -139,7 +140,8 @@ TEST(LaunchEndToEnd, EveryExecFormStartsWhatGioOpenStarts) {
         const Launches gio = GioOpen(desktop, ExpectedLaunches(query, box)[0][0]);
         ASSERT_EQ(ours.size(), 1u) << c.form;
         EXPECT_EQ(ours, gio) << c.form;
-        EXPECT_NE(std::find(ours[0].begin(), ours[0].end(), ExpectedLaunches(query, box)[0][0]), ours[0].end())
+        EXPECT_NE(std::find(ours[0].begin(), ours[0].end(), ExpectedLaunches(query, box)[0][0]),
+                  ours[0].end())
             << c.form;
     }
 }
@@ -261,7 +263,8 @@ TEST(LaunchEndToEnd, AStandInBrowserGetsAllFifteenPagesInCatalogueOrderOnlyWithT
     for (const bool waits : {true, false}) {
         BrowserFixture desktop;
         desktop.RegisterBrowser(BrowserFixture::StandInBrowser() + " %u");
-        const std::vector<std::string> options = waits ? std::vector<std::string>{} : std::vector<std::string>{"--no-wait"};
+        const std::vector<std::string> options =
+            waits ? std::vector<std::string>{} : std::vector<std::string>{"--no-wait"};
         EXPECT_EQ(Search(desktop, query, AllSites(), options), std::vector<std::string>{}); // cold
         EXPECT_EQ(Search(desktop, query, AllSites(), options), std::vector<std::string>{}); // warm
         EXPECT_TRUE(desktop.WaitForLaunches(twice.size()));
@@ -279,7 +282,8 @@ TEST(LaunchEndToEnd, WithoutASessionBusNoneIsStarted) {
     desktop.RegisterRecordingBrowser();
     // On X11 GIO would start a bus with dbus-launch; this one only tells.
     const std::filesystem::path calls = desktop.Root() / "dbus-launch-calls";
-    desktop.WriteFile("bin/dbus-launch", "#!/bin/sh\necho \"$@\" >> '" + calls.string() + "'\nexit 1\n", true);
+    desktop.WriteFile("bin/dbus-launch", "#!/bin/sh\necho \"$@\" >> '" + calls.string() + "'\nexit 1\n",
+                      true);
     std::filesystem::create_directories(desktop.Root() / "runtime");
     std::vector<std::string> environment;
     for (const auto& variable : desktop.Environment()) {

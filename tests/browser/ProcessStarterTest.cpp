@@ -42,12 +42,13 @@ TEST(SystemProcessStarter, StartsTheEntryDetachedInASessionOfItsOwnAndHandsBackI
     // The started shell writes its process and session IDs (fields 1 and 6),
     // what its standard input is, and whether it holds the file; then it waits
     // for the test to let it end.
-    desktop.WriteFile("browser",
-                      "#!/bin/sh\n{ cut -d' ' -f1,6 /proc/$$/stat; readlink /proc/$$/fd/0; test -e /proc/$$/fd/" +
-                          std::to_string(ownFile) + " && echo held || echo closed; } > " + stat.string() +
-                          ".part && mv " + stat.string() + ".part " + stat.string() + "\nwhile [ ! -e " +
-                          (desktop.Root() / "end").string() + " ]; do sleep 0.05; done\n",
-                      true);
+    desktop.WriteFile(
+        "browser",
+        "#!/bin/sh\n{ cut -d' ' -f1,6 /proc/$$/stat; readlink /proc/$$/fd/0; test -e /proc/$$/fd/" +
+            std::to_string(ownFile) + " && echo held || echo closed; } > " + stat.string() + ".part && mv " +
+            stat.string() + ".part " + stat.string() + "\nwhile [ ! -e " + (desktop.Root() / "end").string() +
+            " ]; do sleep 0.05; done\n",
+        true);
     const fs::path entry = desktop.RegisterBrowser((desktop.Root() / "browser").string() + " %u");
     ProcessStart started = MakeSystemProcessStarter()->Start(CommandLine(entry, "http://h/"));
     close(ownFile);
@@ -95,7 +96,8 @@ TEST(SystemProcessStarter, NamesTheEntryAndTheReasonWhenItCannotStartAndStartsNo
     for (const auto& c : cases) {
         const ProcessStart started = MakeSystemProcessStarter()->Start(CommandLine(c.entry, c.address));
         ASSERT_TRUE(started.failure.has_value()) << c.entry;
-        EXPECT_NE(started.failure->find("\"" + c.entry.string() + "\""), std::string::npos) << *started.failure;
+        EXPECT_NE(started.failure->find("\"" + c.entry.string() + "\""), std::string::npos)
+            << *started.failure;
         EXPECT_NE(started.failure->find(c.reason), std::string::npos) << *started.failure;
         EXPECT_TRUE(started.process.Empty());
     }
@@ -117,7 +119,8 @@ TEST(SystemProcessStarter, AnyBytesReachTheBrowserAsOneArgumentUnchanged) {
     for (int round = 0; round < 60; ++round) {
         std::string argument(random() % 40, ' ');
         for (char& c : argument) {
-            c = random() % 2 == 0 ? special[random() % special.size()] : static_cast<char>(1 + random() % 255);
+            c = random() % 2 == 0 ? special[random() % special.size()]
+                                  : static_cast<char>(1 + random() % 255);
         }
         // An address, as a search gives: GIO would turn a file: address into a path.
         argument = "http://h/?q=" + argument;

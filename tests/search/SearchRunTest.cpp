@@ -103,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
             "EmptyQueryWithSites", "", {"chkbricklink", "chkmin"}, 6, {kEnterQuery, "focus search box"}},
         StartCase{"NoSite", "10179", {"chkmin"}, 6, {kSelectSite}},
         // Checked before the count, the alert and minimising; the popup is refused too.
-        StartCase{"NulInQuery", std::string("10179\0x", 7), {"chkbricklink", "chkpeeron", "chkmin"}, 6, {kNulInQuery}},
+        StartCase{"NulInQuery",
+                  std::string("10179\0x", 7),
+                  {"chkbricklink", "chkpeeron", "chkmin"},
+                  6,
+                  {kNulInQuery}},
         StartCase{"NulInQueryForThePopup", std::string("\0", 1), {"chkpic"}, 6, {kNulInQuery}},
         StartCase{"NulInQueryWithoutSites", std::string("\0", 1), {}, 6, {kNulInQuery}},
         StartCase{"SpaceIsAQuery", " ", {"chkpeeron"}, 6, {Launch("chkpeeron", " ")}},

@@ -39,7 +39,7 @@ std::string BrowserFixture::StandInBrowser() {
 }
 
 fs::path BrowserFixture::RegisterBrowser(const std::string& exec, const std::string& desktopId,
-                                        const std::string& moreKeys) {
+                                         const std::string& moreKeys) {
     const fs::path entry = fs::path("data/applications") / desktopId;
     WriteFile(entry, "[Desktop Entry]\nType=Application\nName=Tilmora Test Browser\nExec=" + exec +
                          "\nMimeType=x-scheme-handler/http;\n" + moreKeys);

@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Not running yet: the first start takes the lock and becomes the browser.
-    const int lock = open((std::string(record) + ".lock").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int lock =
+        open((std::string(record) + ".lock").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (lock < 0) {
         return Record(record, {"lost", argv[1]}) ? 0 : 1;
     }
