@@ -13,19 +13,8 @@ if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${TILMORA_OWN_BUS:-}" ]]; then
 fi
 work=$(mktemp -d)
 source "$here/../support/desktop-session.sh"
-
-# The browser's processes: those that carry this test's home.
-own_processes() {
-    grep -l -s -z -x "HOME=$HOME" /proc/[0-9]*/environ | cut -d/ -f3 || true
-}
-cleanup() {
-    end_session
-    local pid tries=0
-    while [[ -n "$(own_processes)" ]] && ((++tries < 50)); do sleep 0.1; done
-    for pid in $(own_processes); do kill -9 "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/../support/real-browser.sh"
+trap 'end_session; end_browser; rm -rf "$work"' EXIT
 
 fail() {
     echo "$browser: $1"
@@ -34,57 +23,10 @@ fail() {
 
 use_scratch_home
 start_session
-mkdir -p "$XDG_DATA_HOME/applications"
-export XDG_CONFIG_DIRS="$work/system-config" XDG_DATA_DIRS=/usr/share
-case "$browser" in
-firefox-esr)
-    command -v firefox-esr >/dev/null || fail "firefox-esr is not installed"
-    entry=firefox-esr.desktop
-    # A profile of its own, with the first-run pages, updates and reports off.
-    profile="$HOME/.mozilla/firefox/tilmora"
-    mkdir -p "$profile"
-    printf '[Profile0]\nName=tilmora\nIsRelative=1\nPath=tilmora\nDefault=1\n\n[General]\nStartWithLastProfile=1\nVersion=2\n' \
-        >"$HOME/.mozilla/firefox/profiles.ini"
-    export MOZ_LEGACY_PROFILES=1
-    for pref in '"app.update.auto", false' '"app.normandy.enabled", false' \
-        '"browser.shell.checkDefaultBrowser", false' '"browser.startup.homepage_override.mstone", "ignore"' \
-        '"browser.aboutwelcome.enabled", false' '"startup.homepage_welcome_url", ""' \
-        '"browser.startup.page", 0' '"datareporting.policy.dataSubmissionEnabled", false' \
-        '"datareporting.healthreport.uploadEnabled", false' '"toolkit.telemetry.reportingpolicy.firstRun", false' \
-        '"browser.safebrowsing.malware.enabled", false' '"browser.safebrowsing.phishing.enabled", false' \
-        '"browser.safebrowsing.downloads.enabled", false' '"extensions.update.enabled", false' \
-        '"extensions.getAddons.cache.enabled", false' '"network.captive-portal-service.enabled", false' \
-        '"network.connectivity-service.enabled", false' '"network.dns.disablePrefetch", true' \
-        '"network.prefetch-next", false' '"browser.newtabpage.enabled", false' \
-        '"browser.region.update.enabled", false' '"media.gmp-manager.updateEnabled", false' \
-        '"services.settings.server", "http://127.0.0.1:9/"' '"browser.tabs.warnOnClose", false' \
-        '"browser.sessionstore.resume_from_crash", false' '"browser.uitour.enabled", false'; do
-        echo "user_pref($pref);"
-    done >"$profile/user.js"
-    ;;
-chromium)
-    command -v chromium >/dev/null || fail "chromium is not installed"
-    entry=chromium.desktop
-    # A private copy of the installed entry: as root Chromium needs --no-sandbox, and the
-    # other options keep it from the network and from first-run pages.
-    flags="--no-first-run --no-default-browser-check --disable-background-networking"
-    flags+=" --disable-component-update --disable-sync --password-store=basic"
-    ((EUID == 0)) && flags+=" --no-sandbox"
-    sed "s|^Exec=/usr/bin/chromium|Exec=/usr/bin/chromium $flags|" /usr/share/applications/chromium.desktop \
-        >"$XDG_DATA_HOME/applications/chromium.desktop"
-    ;;
-*) fail "unknown browser" ;;
-esac
-printf '[Default Applications]\nx-scheme-handler/http=%s\n' "$entry" >"$XDG_CONFIG_HOME/mimeapps.list"
-
-"$server" "$work/requests" >"$work/port" 2>"$work/server.log" &
-session_pids+=($!)
-wait_for_line "$work/port" || fail "the HTTP server did not start"
-host="127.0.0.1:$(cat "$work/port")"
+register_real_browser "$browser" || fail "cannot make it the default browser"
+start_request_server "$server" || fail "no HTTP server"
 
 # The fifteen sites in catalogue order, with the query as the browser sends it.
-boxes=(chkauctionbrick chkbiportal chkbricklink chkbricklinkcat chkbrickset chkbrickshelf chkebay
-    chkebayau chkebayde chkebayfr chklego chklugnet chklugnetnews chkmisbi chkpeeron)
 q="Tilmora%2010179"
 cat >"$work/expected" <<EOT
 /cgi-bin/auction/auction.pl?searchstring=$q&searchtype=keyword&action=search
@@ -105,11 +47,6 @@ cat >"$work/expected" <<EOT
 EOT
 printf 'Tilmora 10179' >"$work/query"
 
-# The page requests so far; the browser also asks for icons.
-pages() {
-    grep -v -x '/favicon.ico' "$work/requests" 2>/dev/null || true
-}
-
 # The top-level windows the window manager has been given.
 windows() {
     xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' | wc -l
@@ -117,14 +54,14 @@ windows() {
 
 search() {
     local run=$1 tries=0
-    "$probe" --host "$host" "$work/query" "${boxes[@]}" >"$work/probe-$run.log" 2>&1 || fail "$run: the probe failed"
+    "$probe" --host "$host" "$work/query" "${all_site_boxes[@]}" >"$work/probe-$run.log" 2>&1 || fail "$run: the probe failed"
     grep "^message: " "$work/probe-$run.log" && fail "run $run: the probe showed messages"
-    until (($(pages | wc -l) >= 15 * run)); do
-        ((++tries < 600)) || fail "run $run: only $(pages | wc -l) requests: $(pages)"
+    until (($(page_requests | wc -l) >= 15 * run)); do
+        ((++tries < 600)) || fail "run $run: only $(page_requests | wc -l) requests: $(page_requests)"
         sleep 0.1
     done
     sleep 1 # anything more, or a dialog, would come now
-    diff <(cat "$work/expected") <(pages | sed -n "$((15 * run - 14)),\$p") || fail "run $run: wrong requests"
+    diff <(cat "$work/expected") <(page_requests | sed -n "$((15 * run - 14)),\$p") || fail "run $run: wrong requests"
     (($(windows) == 1)) || fail "run $run: $(windows) windows: $(xprop -root _NET_CLIENT_LIST)"
 }
 
