@@ -535,6 +535,7 @@ TEST_F(KeptProcessesTest, FifteenSitesWaitTwiceWhileTheWindowAnswersAndIgnoresAS
         if (++ticks == 10) {
             // A second Enter, and a click, while the run goes on.
             QTest::keyClick(&SearchBox(), Qt::Key_Return);
+            EXPECT_EQ(Focused(), &SearchBox());
             QTest::mouseClick(&Find<QPushButton>(*window, "cmdView"), Qt::LeftButton);
         }
     });
