@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:-data/screenshots/main-window.png}")
 scripts/install-deps.sh scripts/packages-build.txt scripts/packages-test.txt scripts/packages-screenshot.txt
-cmake --preset release >/dev/null
-cmake --build --preset release --target tilmora >/dev/null
+cmake --preset start >/dev/null
+cmake --build --preset start --target tilmora >/dev/null
+source build/start/window-titles.sh
 
 work=$(mktemp -d)
 source tests/support/desktop-session.sh
@@ -17,9 +18,9 @@ mkdir -p "$XDG_CONFIG_HOME/Tilmora"
 printf '[Tilmora]\nBricklink=True\nBrickset=True\n' >"$XDG_CONFIG_HOME/Tilmora/Settings.ini"
 start_session
 
-build/release/bin/tilmora >"$work/tilmora.log" 2>&1 &
+build/start/bin/tilmora >"$work/tilmora.log" 2>&1 &
 session_pids+=($!)
-window=$(wait_for_window "Tilmora v1.40") || { echo "no main window"; cat "$work/tilmora.log"; exit 1; }
+window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || { echo "no main window"; cat "$work/tilmora.log"; exit 1; }
 xdotool windowactivate --sync "$window" type --delay 20 "10179"
 # Lets the last keystroke's repaint reach the server before the picture is taken.
 sleep 0.5

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh scripts/packages-build.txt
-cmake --preset release -DBUILD_TESTING=OFF >/dev/null
-cmake --build --preset release
-exec build/release/bin/tilmora "$@"
+cmake --preset start >/dev/null
+cmake --build --preset start
+exec build/start/bin/tilmora "$@"

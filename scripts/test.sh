@@ -1,8 +1,24 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs the tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the core's tests cross-built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh scripts/packages-build.txt scripts/packages-test.txt
 cmake --preset dev
 cmake --build --preset dev
-ctest --preset dev -j "$(nproc)"
+# Tests labelled "system" change the machine they run on (deb_install installs and removes
+# the package with apt): they run in CI, or where TILMORA_SYSTEM_TESTS=1 asks for them.
+if [[ -n "${CI:-}" || "${TILMORA_SYSTEM_TESTS:-}" == 1 ]]; then
+    ctest --preset dev -j "$(nproc)"
+else
+    ctest --preset dev -j "$(nproc)" --label-exclude '^system$'
+fi
+
+cmake --preset windows-core
+cmake --build --preset windows-core
+# One throwaway Wine prefix for the whole run, made before the programs start side by side.
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/tilmora-wine.XXXXXX")
+export WINEPREFIX
+trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
+tests/support/wine-run.sh wineboot --init
+ctest --preset windows-core -j "$(nproc)"

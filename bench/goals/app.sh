@@ -7,6 +7,7 @@ here=$(dirname "$(readlink -f "$0")")
 runs=15
 work=$(mktemp -d)
 source "$here/../../tests/support/desktop-session.sh"
+source "$TILMORA_BUILD/window-titles.sh"
 trap 'end_session; rm -rf "$work"' EXIT
 use_scratch_home
 start_x_server
@@ -15,11 +16,11 @@ probe() { "$TILMORA_BENCH_BIN/tilmora-window-probe" "$@"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # A first run of each warms the file cache and gives the size of the program's window.
-read -r _ width height _ < <(probe "Tilmora v1.40" "$TILMORA_BUILD/bin/tilmora")
+read -r _ width height _ < <(probe "$TILMORA_MAIN_WINDOW_TITLE" "$TILMORA_BUILD/bin/tilmora")
 probe "Bare Qt" "$TILMORA_BENCH_BIN/tilmora-bare-window" "Bare Qt" "$width" "$height" >/dev/null
 
 for ((i = 0; i < runs; ++i)); do
-    probe "Tilmora v1.40" "$TILMORA_BUILD/bin/tilmora" >>"$work/program"
+    probe "$TILMORA_MAIN_WINDOW_TITLE" "$TILMORA_BUILD/bin/tilmora" >>"$work/program"
     probe "Bare Qt" "$TILMORA_BENCH_BIN/tilmora-bare-window" "Bare Qt" "$width" "$height" >>"$work/bare"
 done
 

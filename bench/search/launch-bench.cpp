@@ -50,7 +50,7 @@ public:
     std::string QueryText() override { return kQuery; }
     void ShowWarning(const std::string& text) override { Fail(text); }
     void FocusSearchBox() override {}
-    int ConfirmMultiSite() override { return 6; }
+    MessageAnswer ConfirmMultiSite() override { return MessageAnswer::Yes; }
     void MinimiseMainWindow() override {}
     void OpenQuickSearchPopup(const std::string&) override {}
     void ShowMessage(const std::string& text) override { Fail(text); }

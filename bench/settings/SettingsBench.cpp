@@ -24,7 +24,7 @@ using tilmora::SettingsFiles;
 
 class SilentUi : public tilmora::SettingsUi {
 public:
-    int AskSaveOnExit() override { return tilmora::kAnswerNo; }
+    tilmora::MessageAnswer AskSaveOnExit() override { return tilmora::MessageAnswer::No; }
     void ShowSaveFailure(const std::string& text) override {
         std::fprintf(stderr, "%s\n", text.c_str());
         std::exit(1);

@@ -1,7 +1,8 @@
 #include "RegistryListing.h"
 
+#include "RegistryNumber.h"
+
 #include <array>
-#include <cstring>
 
 namespace tilmora {
 
@@ -23,11 +24,7 @@ RegistryData DataCell(std::uint32_t type, const std::array<std::uint8_t, kDataRo
     }
     if (type == kRegistryNumber) {
         // Missing high bytes read as zero: the buffer starts all zero.
-        std::uint32_t number = 0;
-        for (std::size_t byte = 4; byte-- > 0;) {
-            number = (number << 8) | data[byte];
-        }
-        return static_cast<std::int32_t>(number);
+        return CopyRegistryNumber(data.data());
     }
     return std::vector<std::uint8_t>(data.begin(), data.begin() + length);
 }

@@ -2,39 +2,27 @@
 
 #include "PopupWindow.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWebEngineView>
 #include <cstdio>
-#include <unistd.h>
 
 namespace tilmora {
 
-PopupChannel::PopupChannel(PopupWindow& window)
-    : window_(window)
-    , input_(STDIN_FILENO, QSocketNotifier::Read) {
-    QObject::connect(&input_, &QSocketNotifier::activated, [this] { ReadRequests(); });
+void PopupChannel::ReportReady() {
+    Report("ready");
+}
+
+void PopupChannel::CountLoads() {
     QObject::connect(&window_.WebBrowser1(), &QWebEngineView::loadFinished, [this] {
         ++loads_;
         Report("loaded");
     });
 }
 
-void PopupChannel::ReportReady() {
-    Report("ready");
-}
-
-void PopupChannel::ReadRequests() {
-    char buffer[4096];
-    const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (count <= 0) {
-        input_.setEnabled(false);
-        QCoreApplication::quit();
-        return;
-    }
-    pending_.append(buffer, count);
+void PopupChannel::Receive(const QByteArray& bytes) {
+    pending_.append(bytes);
     for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
         Handle(pending_.left(end));
         pending_.remove(0, end + 1);

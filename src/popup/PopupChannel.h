@@ -21,7 +21,10 @@ public:
     void ReportReady();
 
 private:
+    // The platform's reading of standard input; it hands what arrives to Receive.
     void ReadRequests();
+    void Receive(const QByteArray& bytes);
+    void CountLoads();
     void Handle(const QByteArray& request);
     QByteArray State() const;
     static void Report(const QByteArray& line);

@@ -1,6 +1,6 @@
 #include "SearchRun.h"
 
-#include "MessageAnswers.h"
+#include "MessageAnswer.h"
 #include "SearchAddress.h"
 #include "SiteCatalogue.h"
 
@@ -24,7 +24,7 @@ void StartSearch(const SearchContext& context) {
         return;
     }
     if (context.selection.siteCount > 1 && context.selection.BoxValue(kChkDontShow) == 0 &&
-        context.ui.ConfirmMultiSite() != kAnswerYes) {
+        context.ui.ConfirmMultiSite() != MessageAnswer::Yes) {
         return;
     }
     if (context.selection.BoxValue(kChkMin) == 1) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LauncherUi.h"
+#include "MessageAnswer.h"
 
 #include <string>
 
@@ -14,8 +15,8 @@ public:
     // Modal box: the text, OK only, warning icon, title "Tilmora".
     virtual void ShowWarning(const std::string& text) = 0;
     virtual void FocusSearchBox() = 0;
-    // Shows the alert dialog modally: 6 for Yes, 7 for No or any other dismissal.
-    virtual int ConfirmMultiSite() = 0;
+    // Shows the alert dialog modally: Yes, or No for No and any other dismissal.
+    virtual MessageAnswer ConfirmMultiSite() = 0;
     virtual void MinimiseMainWindow() = 0;
     // Shows the quick-search popup for the query and returns at once.
     virtual void OpenQuickSearchPopup(const std::string& query) = 0;

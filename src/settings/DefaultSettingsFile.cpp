@@ -1,12 +1,11 @@
 #include "DefaultSettingsFile.h"
 
-#include "IniText.h"
-#include "SettingsStorage.h"
+#include "SettingsProfile.h"
 
 namespace tilmora {
 
 std::string ReadDefaultSetting(const SettingsFiles& files, std::string_view section, std::string_view key) {
-    return ReadIniValue(ReadSettingsFile(files.defaultFile).value_or(""), section, key);
+    return ReadProfileValues(files.defaultFile, section, std::span(&key, 1)).front();
 }
 
 } // namespace tilmora

@@ -1,8 +1,7 @@
 #include "SettingsLoadSave.h"
 
-#include "IniText.h"
 #include "SettingsKeyTable.h"
-#include "SettingsStorage.h"
+#include "SettingsProfile.h"
 
 #include <array>
 #include <span>
@@ -26,12 +25,11 @@ std::array<std::string_view, kSettingsKeyCount> LoaderKeys() {
     return keys;
 }
 
-// One reading and one parse of the file, then the rows in table order, so the rules run
-// as values arrive.
+// All values read first, then the rows in table order, so the rules run as values arrive.
 void ApplyRows(SearchSelection& selection, const std::filesystem::path& file, std::size_t rowCount) {
     static const std::array<std::string_view, kSettingsKeyCount> kLoaderKeys = LoaderKeys();
-    const std::vector<std::string> values = ReadIniValues(
-        ReadSettingsFile(file).value_or(""), kSettingsSection, std::span(kLoaderKeys).first(rowCount));
+    const std::vector<std::string> values =
+        ReadProfileValues(file, kSettingsSection, std::span(kLoaderKeys).first(rowCount));
     for (std::size_t row = 0; row < rowCount; ++row) {
         const SettingsKey& setting = SettingsKeyTable()[row];
         const bool on = values[row] == kTrue;
@@ -58,13 +56,12 @@ void LoadDefaultSettings(SearchSelection& selection, const SettingsFiles& files)
 }
 
 void SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui) {
-    // All nineteen writes in one replacement: a crash leaves all old or all new values.
-    const WriteError error = UpdateSettingsFile(files.userFile, [&](std::string& content) {
-        for (const SettingsKey& setting : SettingsKeyTable()) {
-            WriteIniValue(content, kSettingsSection, setting.saverKey,
-                          IsOn(selection, setting) ? kTrue : kFalse);
-        }
-    });
+    std::array<ProfileEntry, kSettingsKeyCount> entries;
+    for (std::size_t row = 0; row < kSettingsKeyCount; ++row) {
+        const SettingsKey& setting = SettingsKeyTable()[row];
+        entries[row] = {setting.saverKey, IsOn(selection, setting) ? kTrue : kFalse};
+    }
+    const WriteError error = WriteProfileValues(files.userFile, kSettingsSection, entries);
     if (error) {
         ui.ShowSaveFailure("The settings could not be saved to " + files.userFile.string() + ": " + *error +
                            ".");
@@ -72,7 +69,7 @@ void SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& 
 }
 
 void ConfirmSaveOnExit(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui) {
-    if (selection.showSaveConfirm && ui.AskSaveOnExit() == kAnswerYes) {
+    if (selection.showSaveConfirm && ui.AskSaveOnExit() == MessageAnswer::Yes) {
         SaveCurrentSettings(selection, files, ui);
     }
 }

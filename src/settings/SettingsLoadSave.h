@@ -10,7 +10,8 @@ namespace tilmora {
 void LoadCustomSettings(SearchSelection& selection, const SettingsFiles& files);
 // Applies rows 1 to 18 of the default file; showSaveConfirm stays as it is.
 void LoadDefaultSettings(SearchSelection& selection, const SettingsFiles& files);
-// Writes all nineteen keys to the user file as one atomic replacement; warns once on failure.
+// Writes all nineteen keys to the user file (as one atomic replacement where the
+// platform's storage makes one); warns once on failure.
 void SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui);
 // Asks when showSaveConfirm is set, and saves on Yes.
 void ConfirmSaveOnExit(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsProfile.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -12,10 +14,7 @@ namespace tilmora {
 // keeps a wrong file (a disk image, /dev/zero behind a link) from filling memory.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
 
-// Empty when the file was written; otherwise the system's reason it was not.
-using WriteError = std::optional<std::string>;
-
-// Whole-file access to a settings file; one implementation per platform.
+// Whole-file access to a settings file, under the INI text layer of POSIX systems.
 //
 // The file's bytes, or nothing when it is missing, is not a regular file, is larger
 // than kMaxSettingsFileBytes or cannot be read for any other reason.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageAnswers.h"
+#include "MessageAnswer.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@ namespace tilmora {
 class SettingsUi {
 public:
     virtual ~SettingsUi() = default;
-    // "Do you want to save your current settings?", title "Tilmora", Yes (default) and No: 6 or 7.
-    virtual int AskSaveOnExit() = 0;
+    // "Do you want to save your current settings?", title "Tilmora", Yes (default) and No.
+    virtual MessageAnswer AskSaveOnExit() = 0;
     // Warning box, title "Tilmora", shown once for a save that could not be written;
     // the text names the file and the system's reason.
     virtual void ShowSaveFailure(const std::string& text) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SettingsFiles.h"
-#include "SettingsStorage.h"
+#include "SettingsProfile.h"
 
 #include <string>
 #include <string_view>

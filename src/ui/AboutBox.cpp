@@ -3,6 +3,7 @@
 #include "AboutPicture.h"
 #include "CentreOnScreen.h"
 #include "ProgramIcon.h"
+#include "ProgramVersion.h"
 #include "TwipLayout.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ AboutBox::AboutBox()
 
     TwipLayout layout(*this);
     layout.Place(picture_, 120, 240, 480, 480);
-    layout.Place(MakeLabel("Label1", "Tilmora version 1.40", this), 840, 240, 1815, 255);
+    layout.Place(MakeLabel("Label1", kAboutVersionCaption, this), 840, 240, 1815, 255);
     layout.Place(MakeLabel("Label2", "Copyright 2026 Ilse Marwood", this), 840, 480, 1815, 255);
     layout.Apply();
     resize(layout.Pixels(2685, 960));

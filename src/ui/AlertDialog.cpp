@@ -58,8 +58,8 @@ AlertDialog::AlertDialog(SearchSelection& selection, QWidget* owner)
 
     setTabOrder(dontShow_, yes_);
     setTabOrder(yes_, no_);
-    connect(yes_, &QPushButton::clicked, this, [this] { Answer(kAnswerYes); });
-    connect(no_, &QPushButton::clicked, this, [this] { Answer(kAnswerNo); });
+    connect(yes_, &QPushButton::clicked, this, [this] { Answer(MessageAnswer::Yes); });
+    connect(no_, &QPushButton::clicked, this, [this] { Answer(MessageAnswer::No); });
     connect(dontShow_, &QCheckBox::clicked, this,
             [this](bool checked) { SetBoxValue(selection_, kChkDontShow, checked ? 1 : 0); });
 
@@ -72,7 +72,7 @@ AlertDialog::~AlertDialog() {
     selection_.RemoveObserver(this);
 }
 
-int AlertDialog::Confirm() {
+MessageAnswer AlertDialog::Confirm() {
     if (!shownBefore_) {
         shownBefore_ = true;
         dontShow_->setFocus();
@@ -84,7 +84,7 @@ int AlertDialog::Confirm() {
 void AlertDialog::closeEvent(QCloseEvent* event) {
     // The dialog offers no close button, but the platform's close keystroke still
     // asks; it counts as No and keeps the dialog for the next search.
-    answer_ = kAnswerNo;
+    answer_ = MessageAnswer::No;
     hide();
     event->ignore();
 }
@@ -111,8 +111,8 @@ void AlertDialog::BoxValueChanged(std::string_view box, int value) {
     }
 }
 
-void AlertDialog::Answer(int code) {
-    answer_ = code;
+void AlertDialog::Answer(MessageAnswer answer) {
+    answer_ = answer;
     hide();
 }
 

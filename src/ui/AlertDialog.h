@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessageAnswer.h"
 #include "SearchSelection.h"
 
 #include <QDialog>
@@ -17,8 +18,8 @@ public:
     AlertDialog(SearchSelection& selection, QWidget* owner);
     ~AlertDialog() override;
 
-    // Shows the dialog modally and returns 6 for Yes, 7 for No or a close request.
-    int Confirm();
+    // Shows the dialog modally and returns Yes, or No for No and a close request.
+    MessageAnswer Confirm();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -26,13 +27,13 @@ protected:
 
 private:
     void BoxValueChanged(std::string_view box, int value) override;
-    void Answer(int code);
+    void Answer(MessageAnswer answer);
 
     SearchSelection& selection_;
     QCheckBox* dontShow_;
     QPushButton* yes_;
     QPushButton* no_;
-    int answer_ = 0;
+    MessageAnswer answer_ = MessageAnswer::No;
     bool shownBefore_ = false;
 };
 

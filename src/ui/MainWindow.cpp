@@ -7,6 +7,7 @@
 #include "ModalBox.h"
 #include "ProcessEndWait.h"
 #include "ProgramIcon.h"
+#include "ProgramVersion.h"
 #include "SearchAddress.h"
 #include "SearchBox.h"
 #include "SearchRun.h"
@@ -98,7 +99,7 @@ MainWindow::MainWindow(const MainWindowParts& parts)
                                Qt::WindowCloseButtonHint)
     , parts_(parts) {
     setObjectName(QStringLiteral("frmTilmora"));
-    setWindowTitle(QStringLiteral("Tilmora v1.40"));
+    setWindowTitle(QString::fromUtf8(kMainWindowTitle));
     setWindowIcon(ProgramIcon());
     QWidget* client = BuildClientArea();
     setCentralWidget(client);
@@ -303,7 +304,7 @@ void MainWindow::FocusSearchBox() {
     searchBox_->selectAll();
 }
 
-int MainWindow::ConfirmMultiSite() {
+MessageAnswer MainWindow::ConfirmMultiSite() {
     return alert_->Confirm();
 }
 
@@ -338,7 +339,7 @@ bool MainWindow::WaitForProcess(const ProcessHandle& process, std::chrono::milli
     return !ending_ && WaitForProcessEnd(process, timeout);
 }
 
-int MainWindow::AskSaveOnExit() {
+MessageAnswer MainWindow::AskSaveOnExit() {
     return ShowModalBox(this, {kProgramTitle, "Do you want to save your current settings?",
                                QMessageBox::NoIcon, ModalBoxButtons::YesNo});
 }

@@ -49,7 +49,7 @@ public:
     std::string QueryText() override;
     void ShowWarning(const std::string& text) override;
     void FocusSearchBox() override;
-    int ConfirmMultiSite() override;
+    MessageAnswer ConfirmMultiSite() override;
     void MinimiseMainWindow() override;
     void OpenQuickSearchPopup(const std::string& query) override;
     void ShowMessage(const std::string& text) override;
@@ -57,7 +57,7 @@ public:
     void FocusMainWindow() override;
     bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override;
 
-    int AskSaveOnExit() override;
+    MessageAnswer AskSaveOnExit() override;
     void ShowSaveFailure(const std::string& text) override;
 
 protected:

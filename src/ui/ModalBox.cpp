@@ -8,7 +8,7 @@ namespace tilmora {
 namespace {
 
 struct Seam {
-    std::deque<int> answers;
+    std::deque<MessageAnswer> answers;
     std::vector<ModalBoxRequest> answered;
 };
 
@@ -17,35 +17,35 @@ Seam& TheSeam() {
     return seam;
 }
 
-int ShowRealBox(QWidget* parent, const ModalBoxRequest& request) {
+MessageAnswer ShowRealBox(QWidget* parent, const ModalBoxRequest& request) {
     const bool yesNo = request.buttons == ModalBoxButtons::YesNo;
     QMessageBox box(request.icon, QString::fromStdString(request.title), QString::fromStdString(request.text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     if (!yesNo) {
         box.exec();
-        return kAnswerOk;
+        return MessageAnswer::Ok;
     }
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     box.exec();
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? kAnswerYes : kAnswerNo;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
 } // namespace
 
-int ShowModalBox(QWidget* parent, const ModalBoxRequest& request) {
+MessageAnswer ShowModalBox(QWidget* parent, const ModalBoxRequest& request) {
     Seam& seam = TheSeam();
     if (seam.answers.empty()) {
         return ShowRealBox(parent, request);
     }
     seam.answered.push_back(request);
-    const int answer = seam.answers.front();
+    const MessageAnswer answer = seam.answers.front();
     seam.answers.pop_front();
     return answer;
 }
 
-void ModalBoxAnswers::AnswerNext(int code) {
-    TheSeam().answers.push_back(code);
+void ModalBoxAnswers::AnswerNext(MessageAnswer answer) {
+    TheSeam().answers.push_back(answer);
 }
 
 std::vector<ModalBoxRequest> ModalBoxAnswers::TakeAnswered() {

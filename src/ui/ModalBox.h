@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageAnswers.h"
+#include "MessageAnswer.h"
 
 #include <QMessageBox>
 #include <string>
@@ -23,15 +23,15 @@ struct ModalBoxRequest {
     bool operator==(const ModalBoxRequest&) const = default;
 };
 
-// Shows a modal message box over `parent` and returns its answer code; a Yes/No
+// Shows a modal message box over `parent` and returns its answer; a Yes/No
 // box has Yes as its default button and counts a dismissal as No.
-int ShowModalBox(QWidget* parent, const ModalBoxRequest& request);
+MessageAnswer ShowModalBox(QWidget* parent, const ModalBoxRequest& request);
 
 // Lets tests answer message boxes without showing them: while answers are
 // queued, ShowModalBox records the request and returns the next answer.
 class ModalBoxAnswers {
 public:
-    static void AnswerNext(int code);
+    static void AnswerNext(MessageAnswer answer);
     // The requests answered from the queue so far; clears the record.
     static std::vector<ModalBoxRequest> TakeAnswered();
     // Drops unused answers and the record.

@@ -64,7 +64,7 @@ start_session
 "$program" >"$work/tilmora.log" 2>&1 &
 pid=$!
 session_pids+=("$pid")
-window=$(wait_for_window "Tilmora v1.40") || fail "no main window"
+window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
 xdotool windowactivate --sync "$window"
 bar=$(menu_bar_height "$window")
 

@@ -1,9 +1,10 @@
 #include "DefaultBrowserLauncher.h"
 
 #include "InMemoryRegistry.h"
+#include "StandInProcess.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace tilmora {
 namespace {
@@ -37,8 +38,7 @@ public:
         if (failure || !hasProcess) {
             return {failure, {}};
         }
-        // Any handle the platform can close stands in for the started process.
-        return {std::nullopt, ProcessHandle(dup(STDIN_FILENO))};
+        return {std::nullopt, testing_support::StandInProcess()};
     }
     std::optional<std::string> failure;
     bool hasProcess = true;

@@ -26,7 +26,7 @@ public:
     std::string QueryText() override { return query_; }
     void ShowWarning(const std::string& text) override { ShowMessage(text); }
     void FocusSearchBox() override {}
-    int ConfirmMultiSite() override { return 6; }
+    MessageAnswer ConfirmMultiSite() override { return MessageAnswer::Yes; }
     void MinimiseMainWindow() override {}
     void OpenQuickSearchPopup(const std::string&) override {}
     void ShowMessage(const std::string& text) override { std::cout << "message: " << text << std::endl; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds an optimised, unsanitised copy of the project in OUT and packs it as a .deb, then
-# checks the package's control fields and its file list.
+# Builds the project with the package preset in OUT/build (a folder of its own, so that it never
+# meets the developer's build/package) and packs the two Debian packages into OUT, then checks
+# their control fields and their file lists.
 # Usage: deb-build-test.sh SOURCE_DIR OUT   (APP_ID and VERSION in the environment)
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -8,34 +9,47 @@ source "$here/installed-files.sh"
 src=$1
 out=$2
 
-cmake -S "$src" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTILMORA_SANITIZE=OFF \
-    -DBUILD_TESTING=OFF >"$out/configure.log" || { cat "$out/configure.log"; exit 1; }
+cmake -S "$src" -B "$out/build" --preset package >"$out/configure.log" || { cat "$out/configure.log"; exit 1; }
 cmake --build "$out/build" -j 4 >"$out/build.log" || { tail -n 50 "$out/build.log"; exit 1; }
-rm -f "$out"/tilmora_*.deb
+rm -f "$out"/*.deb
 (cd "$out/build" && cpack -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; exit 1; }
-deb=$(echo "$out"/tilmora_*.deb)
 
 fail=0
-field_is() { # field, expected value
+deb_of() { echo "$out/${1}_$VERSION-1_$(dpkg --print-architecture).deb"; }
+field_is() { # package, field, expected value
     local value
-    value=$(dpkg-deb --field "$deb" "$1")
-    [[ "$value" == "$2" ]] || { echo "$1: expected '$2', got '$value'"; fail=1; }
+    value=$(dpkg-deb --field "$(deb_of "$1")" "$2")
+    [[ "$value" == "$3" ]] || { echo "$1: $2: expected '$3', got '$value'"; fail=1; }
 }
-field_is Package tilmora
-field_is Version "$VERSION-1"
-field_is Architecture "$(dpkg --print-architecture)"
-[[ -n "$(dpkg-deb --field "$deb" Maintainer)" ]] || { echo "no Maintainer"; fail=1; }
+# What dpkg-shlibdeps finds for the libraries that a file of the package links.
+shlibdeps_of() { # package, file under /usr
+    local unpacked="$out/unpacked/$1"
+    rm -rf "$unpacked" && mkdir -p "$unpacked/debian" && touch "$unpacked/debian/control"
+    dpkg-deb -x "$(deb_of "$1")" "$unpacked"
+    (cd "$unpacked" && dpkg-shlibdeps -O "usr/$2" 2>/dev/null) | sed -n 's/^shlibs:Depends=//p'
+}
 
-# The libraries come from dpkg-shlibdeps, with versions; the web engine's process is named by hand.
-depends=$(dpkg-deb --field "$deb" Depends)
-for dependency in 'libc6 (>=' 'libqt6widgets6 (>=' 'libqt6webenginewidgets6 (>=' 'libqt6webenginecore6-bin'; do
-    [[ "$depends" == *"$dependency"* ]] || { echo "Depends lacks '$dependency': $depends"; fail=1; }
+for package in tilmora tilmora-quicksearch; do
+    [[ -f $(deb_of "$package") ]] || { echo "no package $(deb_of "$package")"; ls "$out"; exit 1; }
+    field_is "$package" Package "$package"
+    field_is "$package" Version "$VERSION-1"
+    field_is "$package" Architecture "$(dpkg --print-architecture)"
+    field_is "$package" Section non-free/utils
+    field_is "$package" Maintainer "Tilmora developers <developers@tilmora.invalid>"
+    # Only files under /usr, exactly the ones listed.
+    files=$(dpkg-deb --contents "$(deb_of "$package")" | awk '$1 !~ /^d/ { print $6 }')
+    if ! diff <(package_files "$package" | sed 's|^|./usr/|' | LC_ALL=C sort) <(echo "$files" | LC_ALL=C sort); then
+        echo "$package: files differ from the list (< expected, > in the package)"
+        fail=1
+    fi
 done
 
-# Only files under /usr, exactly the ones an install makes.
-files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }')
-if ! diff <(installed_files | sed 's|^|./usr/|' | LC_ALL=C sort) <(echo "$files" | LC_ALL=C sort); then
-    echo "package files differ from the list (< expected, > in the package)"
-    fail=1
-fi
+# The program needs no web engine: its libraries only, as found.
+field_is tilmora Depends "$(shlibdeps_of tilmora bin/tilmora)"
+field_is tilmora Recommends "tilmora-quicksearch, qt6-wayland, firefox-esr | gnome-www-browser | www-browser"
+# The helper: its libraries as found (the web engine's own process comes with them) and the
+# program of the same version, which starts it.
+field_is tilmora-quicksearch Depends \
+    "tilmora (= $VERSION-1), $(shlibdeps_of tilmora-quicksearch libexec/tilmora/tilmora-popup)"
+[[ $(dpkg-deb --field "$(deb_of tilmora)" Depends) != *webengine* ]] || { echo "tilmora depends on the web engine"; fail=1; }
 exit "$fail"

@@ -1,88 +1,139 @@
 #!/usr/bin/env bash
-# Installs the package that deb-build-test.sh made with apt-get, starts /usr/bin/tilmora on a
-# private X server until its main window shows, removes the package and checks that none of
-# its files is left. Changes the system, so it needs root; it skips (77) otherwise.
-# Usage: deb-install-test.sh OUT   (APP_ID in the environment)
+# Installs the packages that deb-build-test.sh made with apt-get, as a user would, and runs
+# /usr/bin/tilmora on a private X server: first tilmora alone, whose quick-search box must say
+# that the popup cannot be opened, then with tilmora-quicksearch, whose popup window must open.
+# Then it purges both and checks against their dpkg -L lists that nothing of them is left.
+# Changes the system, so it needs root; it skips (77) otherwise.
+# Usage: deb-install-test.sh OUT   (VERSION in the environment)
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 source "$here/../support/desktop-session.sh"
-source "$here/installed-files.sh"
 out=$1
+packages=(tilmora tilmora-quicksearch)
 
 if [[ $(id -u) -ne 0 ]]; then
     # A CI run must not pass without it.
-    [[ -z "${CI:-}" ]] || { echo "FAILED: installing the package needs root, and CI runs as root."; exit 1; }
-    echo "SKIPPED: installing the package needs root; run the tests as root to include it."
+    [[ -z "${CI:-}" ]] || { echo "FAILED: installing the packages needs root, and CI runs as root."; exit 1; }
+    echo "SKIPPED: installing the packages needs root; run the tests as root to include it."
     exit 77
 fi
-deb=$(readlink -f "$out"/tilmora_*.deb)
-[[ -f "$deb" ]] || { echo "no package in $out"; exit 1; }
+deb_of() { readlink -f "$out/${1}_$VERSION-1_$(dpkg --print-architecture).deb"; }
+for package in "${packages[@]}"; do
+    [[ -f "$(deb_of "$package")" ]] || { echo "no $package package in $out"; exit 1; }
+done
 
 # One install at a time on this machine, whoever else runs the tests.
 exec 9>/tmp/tilmora-package-test.lock
 flock 9
 
-# Leaves the machine as it found it: a tilmora package of the user's own is not touched, and
-# the packages apt adds for ours go again. The marker lists those while ours is installed, so
+# Leaves the machine as it found it: tilmora packages of the user's own are not touched, and
+# the packages apt adds for ours go again. The marker lists those while ours are installed, so
 # that a run killed midway is cleaned up by the next one.
 marker=/var/tmp/tilmora-package-test.installed
 is_installed() { [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]; }
 # Known to dpkg at all, if only by a configuration left behind.
 is_known() { [[ ! $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) =~ ^(not-installed)?$ ]]; }
-if is_installed tilmora && [[ ! -e "$marker" ]]; then
-    echo "SKIPPED: a tilmora package is installed on this machine; the test would replace it."
-    exit 77
-fi
+for package in "${packages[@]}"; do
+    if is_installed "$package" && [[ ! -e "$marker" ]]; then
+        echo "SKIPPED: a $package package is installed on this machine; the test would replace it."
+        exit 77
+    fi
+done
 
 work=$(mktemp -d)
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=300)
-remove_package() {
-    local packages=() package
+remove_packages() {
+    local known=() package
     while read -r package; do
-        if is_known "$package"; then packages+=("$package"); fi
-    done < <(echo tilmora; cat "$marker")
-    if ((${#packages[@]})); then
-        "${apt[@]}" purge "${packages[@]}" >"$work/remove.log" 2>&1 || { cat "$work/remove.log"; return 1; }
+        if is_known "$package"; then known+=("$package"); fi
+    done < <(printf '%s\n' "${packages[@]}"; cat "$marker")
+    if ((${#known[@]})); then
+        "${apt[@]}" purge "${known[@]}" >"$work/remove.log" 2>&1 || { cat "$work/remove.log"; return 1; }
     fi
     rm -f "$marker"
 }
 cleanup() {
     end_session
-    if [[ -e "$marker" ]]; then remove_package || true; fi
+    if [[ -e "$marker" ]]; then remove_packages || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
+failed() {
+    echo "$1"
+    cat "$work/tilmora.log" 2>/dev/null || true
+    exit 1
+}
 
-if [[ -e "$marker" ]]; then remove_package; fi
+# Installs one package file; what apt brought in besides ours goes to the marker, from its
+# list of new packages. Without recommends: the test needs nothing from the network.
+install_package() {
+    "${apt[@]}" install --no-install-recommends "$(deb_of "$1")" >"$work/install.log" 2>&1 ||
+        { cat "$work/install.log"; exit 1; }
+    awk '/^The following NEW packages/ { new = 1; next } new && /^ / { print; next } { new = 0 }' \
+        "$work/install.log" | tr ' ' '\n' | grep -v -x -e '' "${packages[@]/#/-e}" >>"$marker" || true
+    is_installed "$1" || { echo "apt-get did not install $1:"; cat "$work/install.log"; exit 1; }
+}
+
+# The program on a private desktop with a session bus and the accessibility bus, over which
+# alert-text.py reads the message boxes. Only the quick-search box is ticked.
+start_program() {
+    # The files of the previous run's servers would be taken for this run's.
+    rm -f "$work/display" "$work/bus"
+    start_session
+    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+    session_pids+=($!)
+    wait_for_line "$work/bus" || failed "no session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y.log" 2>&1 &
+    session_pids+=($!)
+    printf '[Tilmora]\nLugnet Popup=True\n' >"$XDG_CONFIG_HOME/Tilmora/Settings.ini"
+    /usr/bin/tilmora >"$work/tilmora.log" 2>&1 &
+    session_pids+=($!)
+    window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || failed "no main window"
+    xdotool windowactivate --sync "$window"
+    xdotool type --delay 20 "6020"
+    xdotool key Return
+}
+
+if [[ -e "$marker" ]]; then remove_packages; fi
 touch "$marker"
-"${apt[@]}" install "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
-# What apt brought in besides ours, from its list of new packages.
-awk '/^The following NEW packages/ { new = 1; next } new && /^ / { print; next } { new = 0 }' \
-    "$work/install.log" | tr ' ' '\n' | grep -v -x -e '' -e tilmora >"$work/added" || true
-cp "$work/added" "$marker"
-is_installed tilmora || { echo "apt-get did not install the package:"; cat "$work/install.log"; exit 1; }
-
 use_scratch_home
-start_session
-/usr/bin/tilmora >"$work/tilmora.log" 2>&1 &
-session_pids+=($!)
-wait_for_window "Tilmora v1.40" >/dev/null || { echo "no main window"; cat "$work/tilmora.log"; exit 1; }
+mkdir -p "$XDG_CONFIG_HOME/Tilmora"
+# The quick search's page must not reach out to the real site: a proxy that refuses everything.
+export QTWEBENGINE_CHROMIUM_FLAGS="--proxy-server=127.0.0.1:9 --disable-gpu --disable-background-networking"
+
+# The program alone: everything but the quick search works, and its box says why it does not.
+install_package tilmora
+! is_installed tilmora-quicksearch || failed "tilmora-quicksearch came with tilmora"
+start_program
+text=$(/usr/bin/python3 "$here/alert-text.py" Tilmora) || failed "no message box"
+[[ "$text" == "Unable to open the quick-search popup: its program /usr/libexec/tilmora/tilmora-popup could not be started." ]] ||
+    failed "unexpected message: $text"
 end_session
 
-remove_package
+# With the helper, the popup opens.
+install_package tilmora-quicksearch
+start_program
+wait_for_window "Tilmora - Lugnet Set Popup" >/dev/null || failed "no quick-search window"
+end_session
+
+# Purged, not only removed: nothing the packages held stays, nor any configuration of them.
+dpkg -L "${packages[@]}" | grep -v -x '/\.' >"$work/owned"
+cp "$marker" "$work/added"
+remove_packages
 fail=0
-# Purged, not only removed: no configuration of it stays known to dpkg either.
-if is_known tilmora; then
-    echo "the package is still known to dpkg: $(dpkg-query -W -f='${db:Status-Status}' tilmora)"
-    fail=1
-fi
+for package in "${packages[@]}"; do
+    ! is_known "$package" || { echo "still known to dpkg: $package"; fail=1; }
+done
 while read -r package; do
     ! is_known "$package" || { echo "still installed: $package, which came with ours"; fail=1; }
 done <"$work/added"
-while read -r file; do
-    [[ ! -e "/usr/$file" ]] || { echo "left behind: /usr/$file"; fail=1; }
-done < <(installed_files)
-for folder in /usr/share/tilmora /usr/libexec/tilmora; do
-    [[ ! -e "$folder" ]] || { echo "left behind: $folder"; fail=1; }
-done
+while read -r path; do
+    [[ -e "$path" || -L "$path" ]] || continue
+    # A folder that other packages have files in too, such as /usr/share/man/man1, stays.
+    if [[ -d "$path" && ! -L "$path" ]] && dpkg-query -S "$path" >/dev/null 2>&1; then continue; fi
+    echo "left behind: $path"
+    fail=1
+done <"$work/owned"
 exit "$fail"

@@ -45,7 +45,7 @@ failed() {
     exit 1
 }
 
-window=$(wait_for_window "Tilmora v1.40") || failed "no main window"
+window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || failed "no main window"
 # X desktops tie the window to its entry by the window's class.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$APP_ID.desktop")
 [[ $(xprop -id "$window" WM_CLASS) == *"\"$wm_class\""* ]] || failed "window class: $(xprop -id "$window" WM_CLASS)"

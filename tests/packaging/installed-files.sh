@@ -9,9 +9,21 @@ share/icons/hicolor/256x256/apps/$APP_ID.png
 share/icons/hicolor/32x32/apps/$APP_ID.png
 share/icons/hicolor/48x48/apps/$APP_ID.png
 share/icons/hicolor/scalable/apps/$APP_ID.svg
+share/man/man1/tilmora.1.gz
 share/metainfo/$APP_ID.metainfo.xml
 share/tilmora/Default.ini
 LIST
+}
+
+# The files of one Debian package under /usr, relative to it: the helper goes in its own
+# package, and each package has Debian's documents of its own.
+package_files() {
+    if [[ $1 == tilmora-quicksearch ]]; then
+        installed_files | grep -x libexec/tilmora/tilmora-popup
+    else
+        installed_files | grep -v -x libexec/tilmora/tilmora-popup
+    fi
+    printf '%s\n' "share/doc/$1/changelog.Debian.gz" "share/doc/$1/copyright" "share/lintian/overrides/$1"
 }
 
 # Fails unless the files under PREFIX are exactly the listed ones.

@@ -107,7 +107,7 @@ TEST_F(PopupMainWindowTest, MainProcessNeverMapsTheWebEngineOrAnOpenGlDriver) {
 
 TEST_F(PopupMainWindowTest, MissingPopupProgramIsReportedAndTheMainWindowGoesOn) {
     MakeWindow("/nonexistent/tilmora-popup");
-    ModalBoxAnswers::AnswerNext(kAnswerOk);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
 
     Search(QStringLiteral("6399"), "chkpic");
     std::vector<ModalBoxRequest> shown;

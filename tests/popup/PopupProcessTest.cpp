@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(PopupProcessTest, OpensCentredWindowOnTheQuery) {
-    ModalBoxAnswers::AnswerNext(kAnswerOk);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
     OpenAndWaitForPage("6399");
 
     EXPECT_THAT(server_.TargetsUnder("/quickset/"), ElementsAre("/quickset/search.cgi?q=6399"));
@@ -146,7 +146,7 @@ TEST_F(PopupProcessTest, ClosedPopupOpensAnewCentredOnTheNextQuery) {
     ASSERT_TRUE(QTest::qWaitFor(closed, kWaitMilliseconds));
     EXPECT_TRUE(Ended(helper));
 
-    ModalBoxAnswers::AnswerNext(kAnswerOk);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
     OpenAndWaitForPage("10179");
 
     EXPECT_EQ(PopupReports::Position(reports_->State()), kCentred);
@@ -204,7 +204,7 @@ TEST_F(PopupProcessTest, ProgramThatCannotStartOrEndsAtOnceIsReported) {
         UseProgram(c.program);
         // Each search tries again, and says so again.
         for (int search = 0; search < 2; ++search) {
-            ModalBoxAnswers::AnswerNext(kAnswerOk);
+            ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
             popup_->OpenQuickSearchPopup(Address("6399"));
             std::vector<ModalBoxRequest> shown;
             ASSERT_TRUE(QTest::qWaitFor([&] { return !(shown = ModalBoxAnswers::TakeAnswered()).empty(); },

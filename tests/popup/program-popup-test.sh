@@ -41,7 +41,7 @@ search() {
     "$1" >"$work/tilmora-$((++runs)).log" 2>&1 &
     pid=$!
     session_pids+=("$pid")
-    window=$(wait_for_window "Tilmora v1.40") || fail "no main window"
+    window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
     check_maps "$pid" "before the popup opens"
     xdotool windowactivate --sync "$window"
     xdotool type --delay 20 "$2"

@@ -16,7 +16,7 @@ public:
     std::string QueryText() override { return query; }
     void ShowWarning(const std::string& text) override { log.push_back("warning: " + text); }
     void FocusSearchBox() override { log.push_back("focus search box"); }
-    int ConfirmMultiSite() override {
+    MessageAnswer ConfirmMultiSite() override {
         log.push_back("confirm");
         return answer;
     }
@@ -28,7 +28,7 @@ public:
     bool WaitForProcess(const ProcessHandle&, std::chrono::milliseconds) override { return true; }
 
     std::string query = "10179";
-    int answer = 6;
+    MessageAnswer answer = MessageAnswer::Yes;
     std::vector<std::string> log;
 };
 
@@ -72,7 +72,7 @@ struct StartCase {
     const char* name;
     std::string query;
     std::vector<std::string> ticked; // in this order, options included
-    int answer;
+    MessageAnswer answer;
     std::vector<std::string> log;
 };
 
@@ -98,40 +98,53 @@ const std::string kNulInQuery =
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartSearchCases,
     testing::Values(
-        StartCase{"EmptyQueryOnly", "", {}, 6, {kEnterQuery, "focus search box"}},
-        StartCase{
-            "EmptyQueryWithSites", "", {"chkbricklink", "chkmin"}, 6, {kEnterQuery, "focus search box"}},
-        StartCase{"NoSite", "10179", {"chkmin"}, 6, {kSelectSite}},
+        StartCase{"EmptyQueryOnly", "", {}, MessageAnswer::Yes, {kEnterQuery, "focus search box"}},
+        StartCase{"EmptyQueryWithSites",
+                  "",
+                  {"chkbricklink", "chkmin"},
+                  MessageAnswer::Yes,
+                  {kEnterQuery, "focus search box"}},
+        StartCase{"NoSite", "10179", {"chkmin"}, MessageAnswer::Yes, {kSelectSite}},
         // Checked before the count, the alert and minimising; the popup is refused too.
         StartCase{"NulInQuery",
                   std::string("10179\0x", 7),
                   {"chkbricklink", "chkpeeron", "chkmin"},
-                  6,
+                  MessageAnswer::Yes,
                   {kNulInQuery}},
-        StartCase{"NulInQueryForThePopup", std::string("\0", 1), {"chkpic"}, 6, {kNulInQuery}},
-        StartCase{"NulInQueryWithoutSites", std::string("\0", 1), {}, 6, {kNulInQuery}},
-        StartCase{"SpaceIsAQuery", " ", {"chkpeeron"}, 6, {Launch("chkpeeron", " ")}},
-        StartCase{"OneSiteAsksNothing", "10179", {"chkebayde"}, 6, {Launch("chkebayde")}},
         StartCase{
-            "PopupAloneMinimisesThenOpens", "x wing", {"chkpic", "chkmin"}, 6, {"minimise", "popup: x wing"}},
-        StartCase{
-            "NoToConfirmationDoesNothing", "10179", {"chkbricklink", "chkpeeron", "chkmin"}, 7, {"confirm"}},
+            "NulInQueryForThePopup", std::string("\0", 1), {"chkpic"}, MessageAnswer::Yes, {kNulInQuery}},
+        StartCase{"NulInQueryWithoutSites", std::string("\0", 1), {}, MessageAnswer::Yes, {kNulInQuery}},
+        StartCase{"SpaceIsAQuery", " ", {"chkpeeron"}, MessageAnswer::Yes, {Launch("chkpeeron", " ")}},
+        StartCase{"OneSiteAsksNothing", "10179", {"chkebayde"}, MessageAnswer::Yes, {Launch("chkebayde")}},
+        StartCase{"PopupAloneMinimisesThenOpens",
+                  "x wing",
+                  {"chkpic", "chkmin"},
+                  MessageAnswer::Yes,
+                  {"minimise", "popup: x wing"}},
+        StartCase{"NoToConfirmationDoesNothing",
+                  "10179",
+                  {"chkbricklink", "chkpeeron", "chkmin"},
+                  MessageAnswer::No,
+                  {"confirm"}},
         StartCase{"YesToConfirmationMinimisesThenLaunches",
                   "10179",
                   {"chkbricklink", "chkpeeron", "chkmin"},
-                  6,
+                  MessageAnswer::Yes,
                   {"confirm", "minimise", Launch("chkbricklink"), Launch("chkpeeron")}},
         StartCase{"DontShowSkipsConfirmation",
                   "10179",
                   {"chkbricklink", "chkpeeron", "chkdontshow"},
-                  7,
+                  MessageAnswer::No,
                   {Launch("chkbricklink"), Launch("chkpeeron")}},
-        StartCase{
-            "BrickshelfCountsTowardsConfirmation", "10179", {"chkbrickshelf", "chklego"}, 7, {"confirm"}},
+        StartCase{"BrickshelfCountsTowardsConfirmation",
+                  "10179",
+                  {"chkbrickshelf", "chklego"},
+                  MessageAnswer::No,
+                  {"confirm"}},
         StartCase{"CatalogueOrderNotTickOrder",
                   "10179",
                   {"chkpeeron", "chkebay", "chkbricklink", "chkdontshow"},
-                  6,
+                  MessageAnswer::Yes,
                   {Launch("chkbricklink"), Launch("chkebay"), Launch("chkpeeron")}}),
     [](const auto& param) { return param.param.name; });
 

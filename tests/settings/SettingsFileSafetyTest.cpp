@@ -218,6 +218,34 @@ TEST(SaveCurrentSettings, KeepsPermissionsAndWritesThroughLinks) {
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+// The portable writer edits in place; the system's private-profile writer rewrites
+// the whole file in its own form instead.
+TEST(SaveCurrentSettings, ChangesOnlyTheLinesOfItsKeys) {
+    TempFolder folder;
+    WriteFile(folder.Files().userFile, "; kept\r\n[TILMORA]\r\nbricklink = False\r\nExtra=1\r\n");
+    SearchSelection selection;
+    SetBoxValue(selection, "chkbricklink", 1);
+    FakeSettingsUi ui;
+    SaveCurrentSettings(selection, folder.Files(), ui);
+    EXPECT_EQ(FileContent(folder.Files().userFile)
+                  .rfind("; kept\r\n[TILMORA]\r\nbricklink = True\r\nExtra=1\r\nAuctionBrick=False\r\n", 0),
+              0u);
+}
+
+TEST(SaveCurrentSettings, FirstSaveMakesPrivateFolders) {
+    TempFolder folder;
+    const SettingsFiles files{folder.path() / "config" / "Tilmora" / "Settings.ini", {}};
+    FakeSettingsUi ui;
+    SaveCurrentSettings(SearchSelection{}, files, ui);
+    EXPECT_EQ(ReadIniValue(FileContent(files.userFile), "Tilmora", "Lego"), "False");
+    for (const auto& made : {folder.path() / "config", folder.path() / "config" / "Tilmora"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(made.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+    }
+    EXPECT_TRUE(ui.warnings.empty());
+}
+
 TEST(WriteSetting, TwoProcessesWritingAtOnceLoseNoKey) {
     TempFolder folder;
     const SettingsFiles files = folder.Files();

@@ -28,13 +28,13 @@ private:
 
 class FakeSettingsUi : public SettingsUi {
 public:
-    int AskSaveOnExit() override {
+    MessageAnswer AskSaveOnExit() override {
         ++questions;
         return answer;
     }
     void ShowSaveFailure(const std::string& text) override { warnings.push_back(text); }
 
-    int answer = kAnswerNo;
+    MessageAnswer answer = MessageAnswer::No;
     int questions = 0;
     std::vector<std::string> warnings;
 };
@@ -46,6 +46,8 @@ std::string FileContent(const std::filesystem::path& file);
 // The box names of the sixteen selection boxes, chkdontshow and chkmin that are ticked.
 std::vector<std::string> TickedBoxes(const SearchSelection& selection);
 
+// POSIX systems only.
+//
 // Runs `body` in a child process without root's right to ignore file permissions, and
 // returns what it returned. Paths it uses must first go through GiveToUnprivileged.
 std::string RunUnprivileged(const std::function<std::string()>& body);

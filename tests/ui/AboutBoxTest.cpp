@@ -3,6 +3,7 @@
 #include "AboutPicture.h"
 #include "ClippedCaptions.h"
 #include "HelpBoxes.h"
+#include "ProgramVersion.h"
 #include "TestApplication.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ protected:
 TEST_F(AboutBoxTest, ShowsVersionCreditAndAFocusableIcon) {
     EXPECT_EQ(box.objectName(), "frmAbout");
     EXPECT_EQ(box.windowTitle(), "About Tilmora");
-    EXPECT_EQ(box.findChild<QLabel*>("Label1")->text(), "Tilmora version 1.40");
+    EXPECT_EQ(box.findChild<QLabel*>("Label1")->text(), kAboutVersionCaption);
     EXPECT_TRUE(box.findChild<QLabel*>("Label2")->text().contains(QRegularExpression("\\b20\\d\\d\\b \\w+")));
     EXPECT_EQ(picture.objectName(), "Picture1");
     QStringList focusable;
@@ -76,8 +77,8 @@ class EasterEgg : public AboutBoxTest, public testing::WithParamInterface<EggCas
 
 TEST_P(EasterEgg, ShowsOnlyAfterShiftWentDownOnTheIcon) {
     // A second answer so that a wrongly repeated message cannot block the test.
-    ModalBoxAnswers::AnswerNext(1);
-    ModalBoxAnswers::AnswerNext(1);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
     GetParam().act(picture);
     const auto shown = ModalBoxAnswers::TakeAnswered();
     if (GetParam().shown) {

@@ -48,7 +48,7 @@ TEST_F(AlertDialogTest, ShowsItsTextsAndTabsThroughBoxThenButtons) {
 struct FlowCase {
     const char* name;
     std::function<void(QWidget&)> act;
-    int answer;
+    MessageAnswer answer;
     int dontShow;
 };
 
@@ -70,35 +70,36 @@ TEST_P(AlertDialogFlows, AnswerAndHide) {
     EXPECT_EQ(selection.BoxValue(kChkDontShow), GetParam().dontShow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, AlertDialogFlows,
-                         testing::Values(FlowCase{"Yes", [](QWidget& d) { Click(d, "cmdyes"); }, 6, 0},
-                                         FlowCase{"No", [](QWidget& d) { Click(d, "cmdno"); }, 7, 0},
-                                         FlowCase{"DontShowThenNo",
-                                                  [](QWidget& d) {
-                                                      Click(d, "chkdontshow");
-                                                      Click(d, "cmdno");
-                                                  },
-                                                  7, 1},
-                                         FlowCase{"CloseRequestIsNo", [](QWidget& d) { d.close(); }, 7, 0},
-                                         FlowCase{"EscapeAndEnterOnTheBoxDoNothing",
-                                                  [](QWidget& d) {
-                                                      QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
-                                                      QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-                                                      EXPECT_TRUE(d.isVisible());
-                                                      Click(d, "cmdyes");
-                                                  },
-                                                  6, 0},
-                                         FlowCase{"SpaceTogglesTheBox",
-                                                  [](QWidget& d) {
-                                                      QTest::keyClick(d.focusWidget(), Qt::Key_Space);
-                                                      Click(d, "cmdyes");
-                                                  },
-                                                  6, 1}),
-                         [](const auto& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AlertDialogFlows,
+    testing::Values(FlowCase{"Yes", [](QWidget& d) { Click(d, "cmdyes"); }, MessageAnswer::Yes, 0},
+                    FlowCase{"No", [](QWidget& d) { Click(d, "cmdno"); }, MessageAnswer::No, 0},
+                    FlowCase{"DontShowThenNo",
+                             [](QWidget& d) {
+                                 Click(d, "chkdontshow");
+                                 Click(d, "cmdno");
+                             },
+                             MessageAnswer::No, 1},
+                    FlowCase{"CloseRequestIsNo", [](QWidget& d) { d.close(); }, MessageAnswer::No, 0},
+                    FlowCase{"EscapeAndEnterOnTheBoxDoNothing",
+                             [](QWidget& d) {
+                                 QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+                                 QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+                                 EXPECT_TRUE(d.isVisible());
+                                 Click(d, "cmdyes");
+                             },
+                             MessageAnswer::Yes, 0},
+                    FlowCase{"SpaceTogglesTheBox",
+                             [](QWidget& d) {
+                                 QTest::keyClick(d.focusWidget(), Qt::Key_Space);
+                                 Click(d, "cmdyes");
+                             },
+                             MessageAnswer::Yes, 1}),
+    [](const auto& param) { return param.param.name; });
 
 TEST_F(AlertDialogTest, StaysForTheNextSearchWhereTheUserLeftIt) {
     WhenModalShown([](QWidget& d) { d.close(); });
-    ASSERT_EQ(dialog.Confirm(), 7);
+    ASSERT_EQ(dialog.Confirm(), MessageAnswer::No);
     dialog.move(dialog.pos() + QPoint(30, 20));
     const QPoint moved = dialog.pos();
     QPoint shownAt;
@@ -106,7 +107,7 @@ TEST_F(AlertDialogTest, StaysForTheNextSearchWhereTheUserLeftIt) {
         shownAt = d.pos();
         Click(d, "cmdyes");
     });
-    EXPECT_EQ(dialog.Confirm(), 6);
+    EXPECT_EQ(dialog.Confirm(), MessageAnswer::Yes);
     EXPECT_EQ(shownAt, moved);
 }
 

@@ -4,6 +4,7 @@
 #include "ClippedCaptions.h"
 #include "HelpBoxes.h"
 #include "ModalBox.h"
+#include "ProgramVersion.h"
 #include "SystemBrowserLauncher.h"
 #include "TestApplication.h"
 
@@ -138,7 +139,7 @@ public:
 TEST_F(MainWindowTest, ShowsItsControlsWithTheirCaptionsAndNoneClipped) {
     Start();
     EXPECT_EQ(window->objectName(), "frmTilmora");
-    EXPECT_EQ(window->windowTitle(), "Tilmora v1.40");
+    EXPECT_EQ(window->windowTitle(), kMainWindowTitle);
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(Find<QGroupBox>(*window, "Frame1").title(), "Search Site(s)");
     EXPECT_EQ(Find<QLabel>(*window, "Label1").text(), "Enter search query here:");
@@ -255,7 +256,7 @@ TEST_P(SearchBoxShortcuts, RunTheMenuCommandAndLeaveTheTextAndClipboardAlone) {
     SearchBox().setSelection(0, 5);
     QApplication::clipboard()->setText("before");
     WriteFile(files.userFile, "[Tilmora]\nAuctionBrick=True\n");
-    ModalBoxAnswers::AnswerNext(kAnswerOk);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
 
     QTest::keyClick(&SearchBox(), GetParam().key, Qt::ControlModifier);
 
@@ -360,7 +361,7 @@ TEST_F(MainWindowTest, AccessKeysPressSearchToggleTheMinimiseOptionAndOpenTheMen
     // An access key presses its button the way a click animates it, a moment later.
     QTest::keyClick(Focused(), Qt::Key_M, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return selection.BoxValue(kChkMin) == 1; }));
-    ModalBoxAnswers::AnswerNext(kAnswerOk);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
     QTest::keyClick(Focused(), Qt::Key_S, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return Focused() == &SearchBox(); }));
     const auto shown = ModalBoxAnswers::TakeAnswered();
@@ -455,8 +456,8 @@ TEST_P(ExitWays, AskOnceSaveOnYesAndEndTheProgramWithItsWindows) {
     QTest::keyClick(&SearchBox(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_NE(TopLevel("frmAbout"), nullptr);
     QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
-    ModalBoxAnswers::AnswerNext(kAnswerYes);
-    ModalBoxAnswers::AnswerNext(kAnswerYes);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Yes);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Yes);
 
     EXPECT_TRUE(EndsTheProgram([this] {
         GetParam().end(*window);

@@ -15,7 +15,7 @@ struct RealBoxCase {
     const char* name;
     ModalBoxButtons buttons;
     std::function<void(QMessageBox&)> act;
-    int answer;
+    MessageAnswer answer;
 };
 
 class RealModalBox : public testing::TestWithParam<RealBoxCase> {
@@ -43,23 +43,24 @@ TEST_P(RealModalBox, ShowsTitleTextIconAndAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, RealModalBox,
-    testing::Values(RealBoxCase{"Ok", ModalBoxButtons::Ok,
-                                [](QMessageBox& b) { b.button(QMessageBox::Ok)->click(); }, kAnswerOk},
-                    RealBoxCase{"Yes", ModalBoxButtons::YesNo,
-                                [](QMessageBox& b) { b.button(QMessageBox::Yes)->click(); }, kAnswerYes},
-                    RealBoxCase{"No", ModalBoxButtons::YesNo,
-                                [](QMessageBox& b) { b.button(QMessageBox::No)->click(); }, kAnswerNo},
-                    RealBoxCase{"ClosedIsNo", ModalBoxButtons::YesNo, [](QMessageBox& b) { b.close(); },
-                                kAnswerNo}),
+    testing::Values(
+        RealBoxCase{"Ok", ModalBoxButtons::Ok, [](QMessageBox& b) { b.button(QMessageBox::Ok)->click(); },
+                    MessageAnswer::Ok},
+        RealBoxCase{"Yes", ModalBoxButtons::YesNo,
+                    [](QMessageBox& b) { b.button(QMessageBox::Yes)->click(); }, MessageAnswer::Yes},
+        RealBoxCase{"No", ModalBoxButtons::YesNo, [](QMessageBox& b) { b.button(QMessageBox::No)->click(); },
+                    MessageAnswer::No},
+        RealBoxCase{"ClosedIsNo", ModalBoxButtons::YesNo, [](QMessageBox& b) { b.close(); },
+                    MessageAnswer::No}),
     [](const auto& param) { return param.param.name; });
 
 TEST(ModalBoxAnswers, AnswersQueuedBoxesInOrderWithoutShowingThem) {
-    ModalBoxAnswers::AnswerNext(kAnswerYes);
-    ModalBoxAnswers::AnswerNext(kAnswerNo);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Yes);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::No);
     const ModalBoxRequest first{"Tilmora", "first", QMessageBox::NoIcon, ModalBoxButtons::YesNo};
     const ModalBoxRequest second{"Tilmora", "second", QMessageBox::NoIcon, ModalBoxButtons::YesNo};
-    EXPECT_EQ(ShowModalBox(nullptr, first), kAnswerYes);
-    EXPECT_EQ(ShowModalBox(nullptr, second), kAnswerNo);
+    EXPECT_EQ(ShowModalBox(nullptr, first), MessageAnswer::Yes);
+    EXPECT_EQ(ShowModalBox(nullptr, second), MessageAnswer::No);
     EXPECT_EQ(ModalBoxAnswers::TakeAnswered(), (std::vector<ModalBoxRequest>{first, second}));
     EXPECT_TRUE(ModalBoxAnswers::TakeAnswered().empty());
 }

@@ -3,8 +3,6 @@
 namespace tilmora {
 
 // The platform's message-box answer codes, which every question of the program answers with.
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
+enum class MessageAnswer { Ok = 1, Yes = 6, No = 7 };
 
 } // namespace tilmora

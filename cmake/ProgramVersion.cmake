@@ -1,0 +1,15 @@
+# The version stands only in project(). It shows in two captions, and scripts find the main
+# window by its title: code gets the captions from the generated ProgramVersion.h, scripts
+# that ctest runs from TILMORA_TITLE_ENVIRONMENT, other scripts by sourcing window-titles.sh
+# of the build folder.
+set(TILMORA_MAIN_WINDOW_TITLE "${PROJECT_NAME} v${PROJECT_VERSION}")
+set(TILMORA_ABOUT_VERSION_CAPTION "${PROJECT_NAME} version ${PROJECT_VERSION}")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ProgramVersion.h.in
+               ${PROJECT_BINARY_DIR}/generated/ProgramVersion.h @ONLY)
+add_library(tilmora_program_version INTERFACE)
+target_include_directories(tilmora_program_version INTERFACE ${PROJECT_BINARY_DIR}/generated)
+
+set(TILMORA_TITLE_ENVIRONMENT "TILMORA_MAIN_WINDOW_TITLE=${TILMORA_MAIN_WINDOW_TITLE}")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/window-titles.sh
+     CONTENT "export TILMORA_MAIN_WINDOW_TITLE='@TILMORA_MAIN_WINDOW_TITLE@'\n" @ONLY)

@@ -1,0 +1,41 @@
+#include "ProcessStarter.h"
+#include "WindowsArguments.h"
+
+#include <system_error>
+#include <windows.h>
+
+namespace tilmora {
+
+namespace {
+
+// Starts the command line with a normal, activated window and none of this
+// program's handles; the launch waits on the process handle it returns.
+class CreatingProcessStarter final : public ProcessStarter {
+public:
+    ProcessStart Start(const std::string& commandLine) override {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = SW_SHOWNORMAL;
+        PROCESS_INFORMATION started{};
+        // The call may write into the command line, so it gets a copy of its own.
+        std::string line = commandLine;
+        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &started)) {
+            const auto error = static_cast<int>(GetLastError());
+            return {"The program \"" + SplitWindowsCommandLine(commandLine).front() +
+                        "\" could not be started: " + std::system_category().message(error) + ".",
+                    {}};
+        }
+        CloseHandle(started.hThread);
+        return {std::nullopt, ProcessHandle(reinterpret_cast<ProcessHandle::Native>(started.hProcess))};
+    }
+};
+
+} // namespace
+
+std::unique_ptr<ProcessStarter> MakeSystemProcessStarter() {
+    return std::make_unique<CreatingProcessStarter>();
+}
+
+} // namespace tilmora

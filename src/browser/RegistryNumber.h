@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tilmora {
+
+// The 32-bit number held in the first four bytes of a value's data, in the
+// registry's little-endian order, copied as the platform copies it.
+std::int32_t CopyRegistryNumber(const std::uint8_t* data);
+
+} // namespace tilmora

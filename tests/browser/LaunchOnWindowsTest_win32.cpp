@@ -1,0 +1,128 @@
+// The launcher on the system's registry and process start: the browser key
+// names the recording stub, which reports the arguments it was given.
+#include "SystemBrowserLauncher.h"
+#include "WindowsLaunchSupport_win32.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <thread>
+#include <windows.h>
+
+namespace tilmora {
+namespace {
+
+using testing_support::Argv;
+using testing_support::ArgvRecording;
+using testing_support::RandomArgument;
+using testing_support::RecorderProgram;
+
+constexpr const char* kCommandKey = "http\\shell\\open\\command";
+
+class CountingUi : public LauncherUi {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ProcessPendingEvents() override { ++events; }
+    void FocusMainWindow() override { ++focuses; }
+    // The core's own wait: the window's wait runs the event loop meanwhile.
+    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {
+        ++waits;
+        return WaitForSingleObject(reinterpret_cast<HANDLE>(process.Get()),
+                                   static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
+    }
+
+    std::vector<std::string> messages;
+    int events = 0;
+    int focuses = 0;
+    int waits = 0;
+};
+
+std::optional<std::string> RegisteredCommand() {
+    char command[4096] = {};
+    DWORD size = sizeof command;
+    if (RegGetValueA(HKEY_CLASSES_ROOT, kCommandKey, nullptr, RRF_RT_REG_SZ, nullptr, command, &size) !=
+        ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return command;
+}
+
+void RegisterCommand(const std::string& command) {
+    HKEY key = nullptr;
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_CLASSES_ROOT, kCommandKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                             static_cast<DWORD>(command.size() + 1)),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
+// The prefix's own browser key is put back afterwards.
+class LaunchOnWindows : public testing::Test {
+protected:
+    LaunchOnWindows() { RegisterCommand("\"" + RecorderProgram() + "\" \"%1\""); }
+    ~LaunchOnWindows() override {
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, kCommandKey);
+        if (saved_) {
+            RegisterCommand(*saved_);
+        }
+    }
+
+    const std::optional<std::string> saved_ = RegisteredCommand();
+    ArgvRecording recording_;
+    CountingUi ui_;
+    LaunchWaits waits_;
+    SystemBrowserLauncher launcher_;
+};
+
+TEST_F(LaunchOnWindows, EveryAddressReachesTheBrowserByteForByteOneAfterAnother) {
+    std::mt19937 random(20261222);
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 40; ++i) {
+        addresses.push_back("http://example.com/?q=" + RandomArgument(random));
+        launcher_.LaunchUrl(addresses.back(), ui_, waits_);
+        // Each launch waited until its stub had written its record and ended.
+        ASSERT_EQ(recording_.Records().size(), addresses.size());
+    }
+    EXPECT_EQ(ui_.messages, std::vector<std::string>{});
+    EXPECT_EQ(ui_.waits, 40);
+    EXPECT_EQ(waits_.wholeWaits, 0);
+    EXPECT_EQ(ui_.events, 40);
+    EXPECT_EQ(ui_.focuses, 40);
+    std::vector<std::string> reached;
+    for (const Argv& argv : recording_.Records()) {
+        ASSERT_EQ(argv.size(), 2u);
+        EXPECT_EQ(argv[0], RecorderProgram());
+        reached.push_back(argv[1]);
+    }
+    EXPECT_EQ(reached, addresses);
+}
+
+TEST_F(LaunchOnWindows, WithoutTheKeyTellsTheUserAndStartsNothing) {
+    ASSERT_EQ(RegDeleteTreeA(HKEY_CLASSES_ROOT, kCommandKey), ERROR_SUCCESS);
+    ASSERT_FALSE(RegisteredCommand());
+    launcher_.LaunchUrl("http://example.com/", ui_, waits_);
+    EXPECT_EQ(ui_.messages, (std::vector<std::string>{"Unable to open URL. Install browser first!"}));
+    EXPECT_EQ(ui_.events, 0);
+    EXPECT_EQ(ui_.focuses, 0);
+    EXPECT_EQ(ui_.waits, 0);
+    // A stub would have written its record well within this time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(recording_.Records().empty());
+}
+
+TEST_F(LaunchOnWindows, ProgramThatCannotStartIsReportedWithItsReason) {
+    RegisterCommand("\"C:\\nowhere\\browser.exe\" \"%1\"");
+    launcher_.LaunchUrl("http://example.com/", ui_, waits_);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(
+        ui_.messages[0].rfind("Unable to open URL. The program \"C:\\nowhere\\browser.exe\" could not be "
+                              "started: ",
+                              0),
+        0u)
+        << ui_.messages[0];
+    EXPECT_EQ(ui_.focuses, 0);
+}
+
+} // namespace
+} // namespace tilmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tilmora::testing_support {
+
+using Argv = std::vector<std::string>;
+
+// Random text without NUL, mostly of the characters that the argument rules care
+// about, so that runs of them meet.
+std::string RandomArgument(std::mt19937& random);
+
+// The recording stub browser, next to this test program.
+std::string RecorderProgram();
+
+// A fresh record file for the stub, named in this process's environment so that
+// programs started from here inherit it; removed with its folder at the end.
+class ArgvRecording {
+public:
+    ArgvRecording();
+    ArgvRecording(const ArgvRecording&) = delete;
+    ArgvRecording& operator=(const ArgvRecording&) = delete;
+    ~ArgvRecording();
+
+    // Every start's argv so far, in the order the starts wrote them.
+    std::vector<Argv> Records() const;
+    void Clear() const;
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+};
+
+} // namespace tilmora::testing_support
