@@ -1,9 +1,10 @@
 // The reference for the start-up bench: the least a Qt Widgets program does to
-// show one window of a given size.
+// show one window of a given size with one line of text in the default font, since
+// every real window pays for the font set-up its first caption needs.
 // Usage: tilmora-bare-window TITLE WIDTH HEIGHT
 
 #include <QApplication>
-#include <QWidget>
+#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     if (arguments.size() != 4) {
         return 2;
     }
-    QWidget window;
+    QLabel window(QStringLiteral("Enter search query here:"));
+    window.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     window.setWindowTitle(arguments[1]);
     window.setFixedSize(arguments[2].toInt(), arguments[3].toInt());
     window.show();

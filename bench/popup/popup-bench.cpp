@@ -33,7 +33,7 @@ std::string Address(const HostTable& hosts, const std::string& query) {
 }
 
 double TimePopup(const std::string& program, const std::string& address) {
-    PopupProcess popup(program);
+    PopupProcess popup(program, 1.0);
     bool loaded = false;
     popup.SetReportSink([&loaded](const std::string& line) { loaded = loaded || line == "loaded"; });
     QElapsedTimer timer;

@@ -1,6 +1,6 @@
 // Times a save and a load of the nineteen settings against the least any program must do
-// for the same file: one atomic replace, and one read and parse. Prints the two medians'
-// ratios as goal lines.
+// for the same file: one atomic replace, and one read and parse. Prints the medians'
+// ratios as goal lines, for an 8-bit file and for a UTF-16 one.
 #include "SettingsLoadSave.h"
 
 #include <algorithm>
@@ -36,8 +36,15 @@ fs::path& Folder() {
     return folder;
 }
 
-SettingsFiles Files() {
-    return {Folder() / "Settings.ini", Folder() / "Default.ini"};
+// The 8-bit file in the folder, the UTF-16 one in a folder of its own.
+enum class Encoding { EightBit, Utf16 };
+
+fs::path FolderOf(Encoding encoding) {
+    return encoding == Encoding::Utf16 ? Folder() / "utf16" : Folder();
+}
+
+SettingsFiles Files(Encoding encoding) {
+    return {FolderOf(encoding) / "Settings.ini", FolderOf(encoding) / "Default.ini"};
 }
 
 SearchSelection SavedSelection() {
@@ -87,6 +94,26 @@ std::string_view Trim(std::string_view text) {
                                            : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+// The least a reader of UTF-16 must do before it parses: one pass over the code units.
+std::string NarrowUtf16(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        text += bytes[i];
+    }
+    return text;
+}
+
+void WriteUtf16Copy(const fs::path& from, const fs::path& to) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : ReadWhole(from)) {
+        bytes += c;
+        bytes += '\0';
+    }
+    fs::create_directories(to.parent_path());
+    ReplaceAtomically(to, bytes);
+}
+
 // One pass over the lines into name and value pairs, as any INI reader must make.
 std::vector<std::pair<std::string_view, std::string_view>> Parse(std::string_view content) {
     std::vector<std::pair<std::string_view, std::string_view>> pairs;
@@ -101,36 +128,37 @@ std::vector<std::pair<std::string_view, std::string_view>> Parse(std::string_vie
     return pairs;
 }
 
-void SaveCurrentSettings(benchmark::State& state) {
+void SaveCurrentSettings(benchmark::State& state, Encoding encoding) {
     const SearchSelection selection = SavedSelection();
-    const SettingsFiles files = Files();
+    const SettingsFiles files = Files(encoding);
     SilentUi ui;
     for (auto _ : state) {
         tilmora::SaveCurrentSettings(selection, files, ui);
     }
 }
 
-void AtomicReplace(benchmark::State& state) {
-    const std::string content = ReadWhole(Files().userFile);
-    const fs::path file = Folder() / "Replaced.ini";
+void AtomicReplace(benchmark::State& state, Encoding encoding) {
+    const std::string content = ReadWhole(Files(encoding).userFile);
+    const fs::path file = FolderOf(encoding) / "Replaced.ini";
     for (auto _ : state) {
         ReplaceAtomically(file, content);
     }
 }
 
-void LoadCustomSettings(benchmark::State& state) {
+void LoadCustomSettings(benchmark::State& state, Encoding encoding) {
     SearchSelection selection;
-    const SettingsFiles files = Files();
+    const SettingsFiles files = Files(encoding);
     for (auto _ : state) {
         tilmora::LoadCustomSettings(selection, files);
         benchmark::DoNotOptimize(selection);
     }
 }
 
-void ReadAndParse(benchmark::State& state) {
-    const fs::path file = Files().userFile;
+void ReadAndParse(benchmark::State& state, Encoding encoding) {
+    const fs::path file = Files(encoding).userFile;
     for (auto _ : state) {
-        const std::string content = ReadWhole(file);
+        const std::string content =
+            encoding == Encoding::Utf16 ? NarrowUtf16(ReadWhole(file)) : ReadWhole(file);
         auto pairs = Parse(content);
         benchmark::DoNotOptimize(pairs);
     }
@@ -156,10 +184,14 @@ void PrintGoal(const char* name, double ratio, const char* goal) {
 
 } // namespace
 
-BENCHMARK(SaveCurrentSettings);
-BENCHMARK(AtomicReplace);
-BENCHMARK(LoadCustomSettings);
-BENCHMARK(ReadAndParse);
+BENCHMARK_CAPTURE(SaveCurrentSettings, eight_bit, Encoding::EightBit);
+BENCHMARK_CAPTURE(AtomicReplace, eight_bit, Encoding::EightBit);
+BENCHMARK_CAPTURE(LoadCustomSettings, eight_bit, Encoding::EightBit);
+BENCHMARK_CAPTURE(ReadAndParse, eight_bit, Encoding::EightBit);
+BENCHMARK_CAPTURE(SaveCurrentSettings, utf16, Encoding::Utf16);
+BENCHMARK_CAPTURE(AtomicReplace, utf16, Encoding::Utf16);
+BENCHMARK_CAPTURE(LoadCustomSettings, utf16, Encoding::Utf16);
+BENCHMARK_CAPTURE(ReadAndParse, utf16, Encoding::Utf16);
 
 // settings_bench FOLDER [benchmark flags]: FOLDER is where the files are written.
 int main(int argc, char** argv) {
@@ -170,13 +202,20 @@ int main(int argc, char** argv) {
     }
     Folder() = argv[1];
     SilentUi ui;
-    tilmora::SaveCurrentSettings(SavedSelection(), Files(), ui);
+    tilmora::SaveCurrentSettings(SavedSelection(), Files(Encoding::EightBit), ui);
+    WriteUtf16Copy(Files(Encoding::EightBit).userFile, Files(Encoding::Utf16).userFile);
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintGoal("settings.save_vs_replace",
-              reporter.medians["SaveCurrentSettings"] / reporter.medians["AtomicReplace"], "1.5");
-    PrintGoal("settings.load_vs_parse",
-              reporter.medians["LoadCustomSettings"] / reporter.medians["ReadAndParse"], "2");
+    for (const char* encoding : {"eight_bit", "utf16"}) {
+        const auto median = [&](const char* name) {
+            return reporter.medians[std::string(name) + "/" + encoding];
+        };
+        const std::string suffix = encoding == std::string("utf16") ? "_utf16" : "";
+        PrintGoal(("settings.save_vs_replace" + suffix).c_str(),
+                  median("SaveCurrentSettings") / median("AtomicReplace"), "1.5");
+        PrintGoal(("settings.load_vs_parse" + suffix).c_str(),
+                  median("LoadCustomSettings") / median("ReadAndParse"), "2");
+    }
     return 0;
 }

@@ -10,4 +10,8 @@ namespace tilmora {
 // plugin that "could not be initialized" and an abort.
 std::optional<std::string> MissingDisplayMessage();
 
+// The sentence for a display that is named but cannot be reached: a DISPLAY with
+// no X server behind it, a Wayland platform with no compositor, no usable plugin.
+std::string UnreachableDisplayMessage();
+
 } // namespace tilmora

@@ -2,13 +2,15 @@
 
 #include "ProcessStarter.h"
 #include "Registry.h"
+#include "TranslatableText.h"
 #include "UrlLauncher.h"
 
 #include <string_view>
 
 namespace tilmora {
 
-inline constexpr std::string_view kNoBrowserMessage = "Unable to open URL. Install browser first!";
+inline constexpr std::string_view kNoBrowserMessage =
+    TILMORA_TRANSLATE_NOOP("core", "Unable to open URL. Install browser first!");
 
 // Starts the browser registered for web addresses with one address, looking it
 // up afresh each time, so a change of the default browser applies at once;

@@ -13,25 +13,42 @@ std::optional<pid_t> ParsePid(const QString& text) {
     return static_cast<pid_t>(pid);
 }
 
+std::optional<double> ParseFactor(const QString& text) {
+    bool ok = false;
+    const double factor = text.toDouble(&ok);
+    if (!ok || !(factor > 0.0)) {
+        return std::nullopt;
+    }
+    return factor;
+}
+
+QString Option(std::string_view name) {
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
 } // namespace
 
 std::optional<PopupArguments> ParsePopupArguments(const QStringList& arguments) {
-    const QString option = QString::fromLatin1(kParentPidOption.data(), qsizetype(kParentPidOption.size()));
+    const QString parentOption = Option(kParentPidOption);
+    const QString factorOption = Option(kLayoutFactorOption);
     std::optional<pid_t> parent;
+    std::optional<double> factor = 1.0;
     std::optional<std::string> address;
     // The first element is the program itself.
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument.startsWith(option)) {
-            parent = ParsePid(argument.mid(option.size()));
+        if (argument.startsWith(parentOption)) {
+            parent = ParsePid(argument.mid(parentOption.size()));
+        } else if (argument.startsWith(factorOption)) {
+            factor = ParseFactor(argument.mid(factorOption.size()));
         } else if (argument.startsWith(QLatin1String("http://"))) {
             address = argument.toStdString();
         }
     }
-    if (!parent || !address) {
+    if (!parent || !address || !factor) {
         return std::nullopt;
     }
-    return PopupArguments{*address, *parent};
+    return PopupArguments{*address, *parent, *factor};
 }
 
 } // namespace tilmora

@@ -4,6 +4,7 @@
 #include "ProgramIcon.h"
 #include "TwipLayout.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -17,16 +18,19 @@ constexpr Qt::WindowFlags kPopupFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 
 } // namespace
 
-PopupWindow::PopupWindow(std::string startingAddress)
+PopupWindow::PopupWindow(std::string startingAddress, double layoutFactor)
     : QWidget(nullptr, kPopupFlags)
     , startingAddress_(std::move(startingAddress))
     , webBrowser1_(new QWebEngineView(this)) {
-    setWindowTitle(QStringLiteral("Tilmora - Lugnet Set Popup"));
+    setObjectName(QStringLiteral("frmPopup"));
+    webBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
+    setWindowTitle(QCoreApplication::translate("frmPopup", "Tilmora - Lugnet Set Popup"));
+    webBrowser1_->setAccessibleName(QCoreApplication::translate("frmPopup", "Lugnet set quick search"));
     setWindowIcon(ProgramIcon());
     // No Qt layout: the browser keeps its place and size whatever the window's size.
     TwipLayout layout(*this);
     layout.Place(webBrowser1_, 0, 0, 3375, 4250);
-    layout.Apply();
+    layout.Apply(layoutFactor);
     resize(layout.Pixels(3360, 4260));
     CentreOnScreen(*this);
     webBrowser1_->load(QUrl(QString::fromStdString(startingAddress_)));

@@ -13,7 +13,8 @@ class PopupWindow : public QWidget {
 public:
     // Lays the window out, centres it on the screen and sends the browser to
     // `startingAddress`; the page loads by itself once the window is shown.
-    explicit PopupWindow(std::string startingAddress);
+    // Laid out at the layout factor of the main program's windows.
+    PopupWindow(std::string startingAddress, double layoutFactor);
 
     const std::string& StartingAddress() const { return startingAddress_; }
     QWebEngineView& WebBrowser1() { return *webBrowser1_; }

@@ -3,24 +3,27 @@
 #include "MessageAnswer.h"
 #include "SearchAddress.h"
 #include "SiteCatalogue.h"
+#include "TranslatableText.h"
 
 namespace tilmora {
 
 void StartSearch(const SearchContext& context) {
     const std::string query = context.ui.QueryText();
     if (query.empty()) {
-        context.ui.ShowWarning("Please enter a search query in the search field.");
+        context.ui.ShowWarning(
+            TILMORA_TRANSLATE_NOOP("core", "Please enter a search query in the search field."));
         context.ui.FocusSearchBox();
         return;
     }
     // A pasted NUL would cut the browser's argument short without a word.
     if (query.find('\0') != std::string::npos) {
-        context.ui.ShowWarning("The search query contains a character that cannot be passed to the browser.");
+        context.ui.ShowWarning(TILMORA_TRANSLATE_NOOP(
+            "core", "The search query contains a character that cannot be passed to the browser."));
         return;
     }
     CountSelectedSites(context.selection);
     if (context.selection.siteCount < 1) {
-        context.ui.ShowWarning("Please select at least one search site.");
+        context.ui.ShowWarning(TILMORA_TRANSLATE_NOOP("core", "Please select at least one search site."));
         return;
     }
     if (context.selection.siteCount > 1 && context.selection.BoxValue(kChkDontShow) == 0 &&

@@ -11,7 +11,8 @@ namespace tilmora {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
+// The blanks the Windows profile reader trims; CR and LF only ever end lines.
+constexpr std::string_view kBlanks = " \t\v\f\x1a";
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
@@ -37,42 +38,58 @@ struct Line {
     std::size_t next;
 };
 
+// CR, LF and CRLF each end a line, as in the Windows profile reader.
 Line LineAt(std::string_view content, std::size_t begin) {
-    const auto newline = content.find('\n', begin);
-    if (newline == std::string_view::npos) {
+    // A plain search rather than find_first_of, which tests each byte against a set.
+    const auto ending = static_cast<std::size_t>(
+        std::find_if(content.begin() + begin, content.end(), [](char c) { return c == '\n' || c == '\r'; }) -
+        content.begin());
+    if (ending == content.size()) {
         return {begin, content.size(), content.size()};
     }
-    const bool crlf = newline > begin && content[newline - 1] == '\r';
-    return {begin, crlf ? newline - 1 : newline, newline + 1};
+    const bool crlf = content.compare(ending, 2, "\r\n") == 0;
+    return {begin, ending, ending + (crlf ? 2 : 1)};
 }
 
+// Names and values end at a NUL, as the C strings of the profile calls do.
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+// The name of a section header: the text up to the line's last ']'.
 std::optional<std::string_view> SectionName(std::string_view text) {
     if (text.empty() || text.front() != '[') {
         return std::nullopt;
     }
-    const auto close = text.find(']');
+    const auto close = text.rfind(']');
     if (close == std::string_view::npos) {
         return std::nullopt;
     }
-    return Trim(text.substr(1, close - 1));
+    return UpToNul(Trim(text.substr(1, close - 1)));
 }
 
-// A `name=value` line; comment lines and lines without '=' are not keys.
+// A key line: `name=value`, or a bare name, which holds no value yet hides later lines
+// of that key. Comment lines are no keys.
 struct KeyLine {
     std::string_view name;
     std::size_t valueBegin; // offset in the content of the value's first non-blank
+    bool hasEquals;
 };
 
 std::optional<KeyLine> KeyAt(std::string_view content, const Line& line) {
     const std::string_view raw = content.substr(line.begin, line.end - line.begin);
     const std::string_view text = Trim(raw);
-    const auto equals = raw.find('=');
-    if (text.empty() || text.front() == ';' || equals == std::string_view::npos) {
+    if (text.empty() || text.front() == ';') {
         return std::nullopt;
     }
+    const auto equals = raw.find('=');
+    if (equals == std::string_view::npos) {
+        const auto textEnd = static_cast<std::size_t>(text.data() + text.size() - raw.data());
+        return KeyLine{UpToNul(text), line.begin + textEnd, false};
+    }
     const auto valueStart = raw.find_first_not_of(kBlanks, equals + 1);
-    return KeyLine{Trim(raw.substr(0, equals)),
-                   line.begin + (valueStart == std::string_view::npos ? raw.size() : valueStart)};
+    return KeyLine{UpToNul(Trim(raw.substr(0, equals))),
+                   line.begin + (valueStart == std::string_view::npos ? raw.size() : valueStart), true};
 }
 
 // What walking the first section of a name found.
@@ -112,6 +129,7 @@ struct SectionScan {
     SectionWalk walk;
     std::optional<Line> keyLine;
     std::size_t keyValueBegin = 0;
+    bool keyHasEquals = false;
 };
 
 SectionScan ScanSection(std::string_view content, std::string_view section, std::string_view key) {
@@ -120,17 +138,19 @@ SectionScan ScanSection(std::string_view content, std::string_view section, std:
         if (!scan.keyLine && SameName(keyLine.name, key)) {
             scan.keyLine = line;
             scan.keyValueBegin = keyLine.valueBegin;
+            scan.keyHasEquals = keyLine.hasEquals;
         }
     });
     return scan;
 }
 
+// The file's first line ending; new lines take it, so a file of CR lines gets CR lines.
 std::string_view LineEndingOf(std::string_view content) {
-    const auto newline = content.find('\n');
-    if (newline != std::string_view::npos && newline > 0 && content[newline - 1] == '\r') {
-        return "\r\n";
+    const auto ending = content.find_first_of("\r\n");
+    if (ending == std::string_view::npos || content[ending] == '\n') {
+        return "\n";
     }
-    return "\n";
+    return content.compare(ending, 2, "\r\n") == 0 ? "\r\n" : "\r";
 }
 
 std::string StripOneQuotePair(std::string_view value) {
@@ -142,8 +162,11 @@ std::string StripOneQuotePair(std::string_view value) {
 }
 
 std::string ValueOf(std::string_view content, const Line& line, const KeyLine& keyLine) {
+    if (!keyLine.hasEquals) {
+        return {};
+    }
     const std::size_t begin = keyLine.valueBegin;
-    std::string value = StripOneQuotePair(Trim(content.substr(begin, line.end - begin)));
+    std::string value = StripOneQuotePair(UpToNul(Trim(content.substr(begin, line.end - begin))));
     if (value.size() > kMaxIniValueLength) {
         value.resize(kMaxIniValueLength);
     }
@@ -176,14 +199,16 @@ void WriteIniValue(std::string& content, std::string_view section, std::string_v
     const SectionScan scan = ScanSection(content, section, key);
     const std::string newline(LineEndingOf(content));
     const std::string keyText = std::string(key) + "=" + std::string(value);
-    if (scan.keyLine) {
+    if (scan.keyLine && !scan.keyHasEquals) {
+        content.insert(scan.keyValueBegin, "=" + std::string(value));
+    } else if (scan.keyLine) {
         content.replace(scan.keyValueBegin, scan.keyLine->end - scan.keyValueBegin, value);
     } else if (scan.walk.found) {
         const Line& after = scan.walk.lastLineOfKeys;
         const bool endsFile = after.end == content.size();
         content.insert(after.next, endsFile ? newline + keyText : keyText + newline);
     } else {
-        if (!content.empty() && content.back() != '\n') {
+        if (!content.empty() && content.back() != '\n' && content.back() != '\r') {
             content += newline;
         }
         content += "[" + std::string(section) + "]" + newline + keyText + newline;

@@ -63,8 +63,8 @@ void SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& 
     }
     const WriteError error = WriteProfileValues(files.userFile, kSettingsSection, entries);
     if (error) {
-        ui.ShowSaveFailure("The settings could not be saved to " + files.userFile.string() + ": " + *error +
-                           ".");
+        ui.ShowSaveFailure("The settings could not be saved to " + error->file.string() + ": " +
+                           error->reason + ".");
     }
 }
 

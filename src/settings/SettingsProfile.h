@@ -9,8 +9,15 @@
 
 namespace tilmora {
 
-// Empty when the file was written; otherwise the system's reason it was not.
-using WriteError = std::optional<std::string>;
+// Why a save wrote nothing: the file that failed (the settings file, or on POSIX
+// systems its temporary copy or its lock) and the system's reason.
+struct WriteFailure {
+    std::filesystem::path file;
+    std::string reason;
+};
+
+// Empty when the file was written.
+using WriteError = std::optional<WriteFailure>;
 
 struct ProfileEntry {
     std::string_view key;

@@ -14,16 +14,23 @@ namespace tilmora {
 // keeps a wrong file (a disk image, /dev/zero behind a link) from filling memory.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
 
-// Whole-file access to a settings file, under the INI text layer of POSIX systems.
+// How long a save waits for another writer of the same file before it gives up.
+inline constexpr int kSettingsLockWaitMilliseconds = 2000;
+
+// Whole-file access to a settings file, under the INI text layer of POSIX systems. The
+// text is UTF-8 whatever the file's encoding (see SettingsFileText.h).
 //
-// The file's bytes, or nothing when it is missing, is not a regular file, is larger
-// than kMaxSettingsFileBytes or cannot be read for any other reason.
+// The file's text, or nothing when it is missing, is not a regular file, is larger
+// than kMaxSettingsFileBytes or cannot be read for any other reason. Takes no lock.
 std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file);
 
-// Read, edit and replace under a lock that every Tilmora writer takes, so concurrent
-// writers lose nothing. A missing file starts empty and its missing folders are made
-// (mode 0700). The result replaces the file atomically, keeping its permissions; a
-// symbolic link is written through to its target. On failure the file is untouched.
+// Read, edit and replace under a lock that every Tilmora writer of the file takes, so
+// concurrent writers lose nothing; a lock held longer than kSettingsLockWaitMilliseconds
+// fails the save. A missing file starts empty and its missing folders are made (mode
+// 0700). The result replaces the file atomically in the file's encoding, keeping its
+// permissions; a symbolic link is written through to its target. A file without its
+// owner's write bit is read-only, and a result over kMaxSettingsFileBytes is refused.
+// On failure the file is untouched.
 WriteError UpdateSettingsFile(const std::filesystem::path& file,
                               const std::function<void(std::string&)>& edit);
 

@@ -1,12 +1,17 @@
 // POSIX calls rather than std::filesystem: the lock must stay held from the read to
 // the rename, and fsync, O_NONBLOCK and fchmod have no standard-library form.
+#include "SettingsFileText.h"
 #include "SettingsStorage.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -86,17 +91,21 @@ FileRead ReadRegularFile(const fs::path& file) {
 
 // The first save makes the user's folder; made folders are private, as the XDG
 // base-directory rules ask for the configuration folder.
-int MakeFolders(const fs::path& folder) {
+// The error and the folder it concerns.
+std::pair<int, fs::path> MakeFolders(const fs::path& folder) {
     struct stat info {};
-    if (folder.empty() || ::stat(folder.c_str(), &info) == 0) {
-        return 0;
+    if (folder.empty()) {
+        return {0, folder};
+    }
+    if (::stat(folder.c_str(), &info) == 0) {
+        return {S_ISDIR(info.st_mode) ? 0 : ENOTDIR, folder};
     }
     if (folder.has_parent_path() && folder.parent_path() != folder) {
-        if (const int error = MakeFolders(folder.parent_path())) {
-            return error;
+        if (auto failure = MakeFolders(folder.parent_path()); failure.first != 0) {
+            return failure;
         }
     }
-    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
+    return {::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno, folder};
 }
 
 // Writing through a link keeps links that users make to keep their settings elsewhere.
@@ -154,27 +163,70 @@ int WriteTemporary(const fs::path& temporary, const std::string& content, const 
     return fd.Close();
 }
 
-int ReplaceFile(const fs::path& target, const std::string& content, const FileRead& old) {
+// The error and the file it concerns: the temporary copy or the target.
+std::pair<int, fs::path> ReplaceFile(const fs::path& target, const std::string& content,
+                                     const FileRead& old) {
     const fs::path temporary = WithSuffix(target, ".tmp");
-    int error = WriteTemporary(temporary, content, old);
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
+    std::pair<int, fs::path> failure{WriteTemporary(temporary, content, old), temporary};
+    if (failure.first == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        failure = {errno, target};
     }
-    if (error != 0) {
+    if (failure.first != 0) {
         ::unlink(temporary.c_str());
     }
     // The folder is not synced after the rename: a crash then leaves the old file or the
     // new one, both whole, and a save costs one flush rather than two.
-    return error;
+    return failure;
 }
 
-int LockExclusively(int fd) {
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+// A fixed hash rather than std::hash, so that every build names the same lock.
+std::string HashOf(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) {
+        hex[i] = kDigits[hash & 15];
+    }
+    return hex;
+}
+
+// The lock lies in the per-user runtime folder, which is local even when the home folder
+// is on NFS and leaves the settings folder to the settings files. It is named after the
+// file's real path, so every writer of one file takes one lock whatever link it came by.
+// Without a runtime folder it lies beside the file.
+fs::path LockFileOf(const fs::path& target) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || !fs::path(runtime).is_absolute()) {
+        return WithSuffix(target, ".lock");
+    }
+    std::error_code error;
+    fs::path real = fs::weakly_canonical(fs::absolute(target, error), error);
+    if (error) {
+        real = target;
+    }
+    return fs::path(runtime) / ("tilmora-" + real.filename().string() + "-" + HashOf(real) + ".lock");
+}
+
+// flock has no timed form, so a held lock is polled until the wait is over.
+int LockWithin(int fd, std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
             return errno;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return 0;
+}
+
+WriteFailure Failure(const fs::path& file, int error) {
+    return {file, Reason(error)};
 }
 
 } // namespace
@@ -184,37 +236,48 @@ std::optional<std::string> ReadSettingsFile(const fs::path& file) {
     if (!read.failure.empty()) {
         return std::nullopt;
     }
-    return std::move(read.content);
+    return DecodeSettingsFile(std::move(read.content)).text;
 }
 
 WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std::string&)>& edit) {
-    if (const int error = MakeFolders(file.parent_path())) {
-        return Reason(error);
+    if (const auto [error, folder] = MakeFolders(file.parent_path()); error != 0) {
+        return Failure(folder, error);
     }
     const auto [target, linkError] = FollowLinks(file);
     if (linkError != 0) {
-        return Reason(linkError);
+        return Failure(file, linkError);
     }
     // A separate lock file, because the settings file itself is replaced by each save.
-    const FileDescriptor lock(
-        ::open(WithSuffix(target, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    const fs::path lockFile = LockFileOf(target);
+    const FileDescriptor lock(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (lock.get() < 0) {
-        return Reason(errno);
+        return Failure(lockFile, errno);
     }
-    if (const int error = LockExclusively(lock.get())) {
-        return Reason(error);
+    if (const int error = LockWithin(lock.get(), std::chrono::milliseconds(kSettingsLockWaitMilliseconds))) {
+        return WriteFailure{target,
+                            error == EWOULDBLOCK ? "another Tilmora is saving its settings" : Reason(error)};
     }
     FileRead old = ReadRegularFile(target);
     if (!old.missing && !old.failure.empty()) {
-        return old.failure;
+        return WriteFailure{target, old.failure};
     }
-    // A file the user made read-only stays as it is, though the folder would allow a rename.
+    // Read-only is the owner's write bit, whoever runs the program: root may write any
+    // file, and a rename would replace it though the folder alone allows that.
+    if (!old.missing && (old.mode & S_IWUSR) == 0) {
+        return WriteFailure{target, "the file is read-only"};
+    }
     if (!old.missing && ::access(target.c_str(), W_OK) != 0) {
-        return Reason(errno);
+        return Failure(target, errno);
     }
-    edit(old.content);
-    if (const int error = ReplaceFile(target, old.content, old)) {
-        return Reason(error);
+    SettingsFileText text = DecodeSettingsFile(std::move(old.content));
+    edit(text.text);
+    const std::string content = EncodeSettingsFile(text);
+    // The reader refuses a larger file, so writing it would lose every setting at the next start.
+    if (content.size() > kMaxSettingsFileBytes) {
+        return WriteFailure{target, "the settings would make it larger than 1 MiB"};
+    }
+    if (const auto [error, failed] = ReplaceFile(target, content, old); error != 0) {
+        return Failure(failed, error);
     }
     return std::nullopt;
 }

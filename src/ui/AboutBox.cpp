@@ -6,14 +6,17 @@
 #include "ProgramVersion.h"
 #include "TwipLayout.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace tilmora {
 
 namespace {
 
-QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+constexpr int kPictureSide = 480;
+
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromUtf8(name));
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
@@ -23,24 +26,40 @@ QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
 
 } // namespace
 
-AboutBox::AboutBox()
+AboutBox::AboutBox(double layoutFactor)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint)
-    , picture_(new AboutPicture(this)) {
+                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tilmora"));
+    setWindowTitle(QCoreApplication::translate("frmAbout", "About Tilmora"));
     setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     TwipLayout layout(*this);
-    layout.Place(picture_, 120, 240, 480, 480);
-    layout.Place(MakeLabel("Label1", kAboutVersionCaption, this), 840, 240, 1815, 255);
-    layout.Place(MakeLabel("Label2", "Copyright 2026 Ilse Marwood", this), 840, 480, 1815, 255);
-    layout.Apply();
+    picture_ = PlaceControls(*this, layout);
+    layout.Apply(layoutFactor);
+    // Square whatever the rounding of its edges: the picture is exactly its size.
+    picture_->resize(layout.Pixels(kPictureSide, kPictureSide));
     resize(layout.Pixels(2685, 960));
 
     picture_->setFocus();
     CentreOnScreen(*this);
+}
+
+double AboutBox::LeastLayoutFactor() {
+    QWidget box;
+    TwipLayout layout(box);
+    PlaceControls(box, layout);
+    return layout.LeastFactor();
+}
+
+AboutPicture* AboutBox::PlaceControls(QWidget& box, TwipLayout& layout) {
+    auto* picture = new AboutPicture(&box);
+    layout.Place(picture, 120, 240, kPictureSide, kPictureSide);
+    layout.Place(MakeLabel("Label1", QString::fromUtf8(kAboutVersionCaption), &box), 840, 240, 1815, 255);
+    layout.Place(
+        MakeLabel("Label2", QCoreApplication::translate("frmAbout", "© 2026 Tilmora developers"), &box), 840,
+        480, 1815, 255);
+    return picture;
 }
 
 } // namespace tilmora

@@ -1,18 +1,19 @@
 #include "AboutPicture.h"
 
 #include "HelpBoxes.h"
-#include "ProgramIcon.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QSvgRenderer>
 
 namespace tilmora {
 
 AboutPicture::AboutPicture(QWidget* parent)
-    : QLabel(parent) {
+    : QWidget(parent) {
     setObjectName(QStringLiteral("Picture1"));
+    setAccessibleName(QCoreApplication::translate("frmAbout", "Tilmora icon"));
     setFocusPolicy(Qt::StrongFocus);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setPixmap(ProgramIcon().pixmap(32, 32));
 }
 
 void AboutPicture::keyPressEvent(QKeyEvent* event) {
@@ -20,21 +21,28 @@ void AboutPicture::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Shift) {
         shiftHeld_ = true;
     }
-    QLabel::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 void AboutPicture::keyReleaseEvent(QKeyEvent* event) {
     shiftHeld_ = false;
-    QLabel::keyReleaseEvent(event);
+    QWidget::keyReleaseEvent(event);
 }
 
 void AboutPicture::mouseDoubleClickEvent(QMouseEvent* event) {
-    QLabel::mouseDoubleClickEvent(event);
+    QWidget::mouseDoubleClickEvent(event);
     if (!shiftHeld_) {
         return;
     }
     ShowModalBox(this, EasterEggBox());
     shiftHeld_ = false;
+}
+
+void AboutPicture::paintEvent(QPaintEvent* /*event*/) {
+    // Read when drawn, so that a box made only to measure its captions reads nothing.
+    QSvgRenderer drawing(QStringLiteral(":/icons/tilmora-small.svg"));
+    QPainter painter(this);
+    drawing.render(&painter, QRectF(rect()));
 }
 
 } // namespace tilmora

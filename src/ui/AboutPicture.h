@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QLabel>
+#include <QWidget>
 
 namespace tilmora {
 
-// `Picture1` of the About box: the program icon, focusable, with the hidden
-// message for a double-click while Shift is held.
-class AboutPicture : public QLabel {
+// `Picture1` of the About box: the program icon drawn from its scalable source
+// over the whole control, focusable, with the hidden message for a double-click
+// while Shift is held.
+class AboutPicture : public QWidget {
 public:
     explicit AboutPicture(QWidget* parent);
 
@@ -16,6 +17,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Shift went down while the picture had the focus, and since then no key has

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -14,46 +15,35 @@ namespace tilmora {
 
 namespace {
 
-QPushButton* MakeButton(const char* name, const char* caption, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+QPushButton* MakeButton(const char* name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromUtf8(name));
     // Neither button is the default: Enter on the check box must not answer.
     button->setAutoDefault(false);
     return button;
 }
 
-QLabel* MakeLabel(const char* name, const char* caption, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+QLabel* MakeLabel(const char* name, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromUtf8(name));
     return label;
 }
 
 } // namespace
 
-AlertDialog::AlertDialog(SearchSelection& selection, QWidget* owner)
+AlertDialog::AlertDialog(SearchSelection& selection, QWidget* owner, double layoutFactor)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , selection_(selection)
-    , dontShow_(new QCheckBox(QStringLiteral("In the future, do not show this warning"), this))
-    , yes_(MakeButton("cmdyes", "Yes", this))
-    , no_(MakeButton("cmdno", "No", this)) {
+    , selection_(selection) {
     setObjectName(QStringLiteral("frmwarning"));
-    setWindowTitle(QStringLiteral("Tilmora - Alert!"));
+    setWindowTitle(QCoreApplication::translate("frmwarning", "Tilmora - Alert!"));
     setModal(true);
 
-    QLabel* warning =
-        MakeLabel("Label1", "A browser window will open for EACH search site you checked.", this);
-    warning->setWordWrap(true);
-    warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QLabel* question = MakeLabel("Label2", "Are you sure you want to continue?", this);
-    dontShow_->setObjectName(QString::fromUtf8(kChkDontShow.data(), kChkDontShow.size()));
-
     TwipLayout layout(*this);
-    layout.Place(warning, 120, 120, 2775, 495);
-    layout.Place(question, 240, 600, 2535, 255);
-    layout.Place(yes_, 600, 960, 735, 375);
-    layout.Place(no_, 1680, 960, 735, 375);
-    layout.Place(dontShow_, 25, 1320, 3015, 375);
-    layout.Apply();
+    const Controls controls = PlaceControls(*this, layout);
+    dontShow_ = controls.dontShow;
+    yes_ = controls.yes;
+    no_ = controls.no;
+    layout.Apply(layoutFactor);
     setFixedSize(layout.Pixels(3015, 1665));
 
     setTabOrder(dontShow_, yes_);
@@ -70,6 +60,37 @@ AlertDialog::AlertDialog(SearchSelection& selection, QWidget* owner)
 
 AlertDialog::~AlertDialog() {
     selection_.RemoveObserver(this);
+}
+
+double AlertDialog::LeastLayoutFactor() {
+    QWidget dialog;
+    TwipLayout layout(dialog);
+    PlaceControls(dialog, layout);
+    return layout.LeastFactor();
+}
+
+AlertDialog::Controls AlertDialog::PlaceControls(QWidget& dialog, TwipLayout& layout) {
+    QLabel* warning =
+        MakeLabel("Label1",
+                  QCoreApplication::translate("frmwarning",
+                                              "A browser window will open for EACH search site you checked."),
+                  &dialog);
+    warning->setWordWrap(true);
+    warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* question = MakeLabel(
+        "Label2", QCoreApplication::translate("frmwarning", "Are you sure you want to continue?"), &dialog);
+    auto* dontShow = new QCheckBox(
+        QCoreApplication::translate("frmwarning", "In the future, do not show this warning"), &dialog);
+    dontShow->setObjectName(QString::fromUtf8(kChkDontShow.data(), kChkDontShow.size()));
+    const Controls controls{dontShow,
+                            MakeButton("cmdyes", QCoreApplication::translate("frmwarning", "Yes"), &dialog),
+                            MakeButton("cmdno", QCoreApplication::translate("frmwarning", "No"), &dialog)};
+    layout.Place(warning, 120, 120, 2775, 495);
+    layout.Place(question, 240, 600, 2535, 255);
+    layout.Place(controls.yes, 600, 960, 735, 375);
+    layout.Place(controls.no, 1680, 960, 735, 375);
+    layout.Place(controls.dontShow, 25, 1320, 3015, 375);
+    return controls;
 }
 
 MessageAnswer AlertDialog::Confirm() {

@@ -10,13 +10,19 @@ class QPushButton;
 
 namespace tilmora {
 
+class TwipLayout;
+
 // `frmwarning`: asks before a search opens several browser windows. Created
 // hidden once and only ever hidden, so its place, focus and last answer carry
 // over from one search to the next.
 class AlertDialog : public QDialog, private SelectionObserver {
 public:
-    AlertDialog(SearchSelection& selection, QWidget* owner);
+    // Laid out at the program's common layout factor.
+    AlertDialog(SearchSelection& selection, QWidget* owner, double layoutFactor);
     ~AlertDialog() override;
+
+    // The least layout factor at which the dialog's captions fit.
+    static double LeastLayoutFactor();
 
     // Shows the dialog modally and returns Yes, or No for No and a close request.
     MessageAnswer Confirm();
@@ -26,13 +32,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct Controls {
+        QCheckBox* dontShow;
+        QPushButton* yes;
+        QPushButton* no;
+    };
+    static Controls PlaceControls(QWidget& dialog, TwipLayout& layout);
+
     void BoxValueChanged(std::string_view box, int value) override;
     void Answer(MessageAnswer answer);
 
     SearchSelection& selection_;
-    QCheckBox* dontShow_;
-    QPushButton* yes_;
-    QPushButton* no_;
+    QCheckBox* dontShow_ = nullptr;
+    QPushButton* yes_ = nullptr;
+    QPushButton* no_ = nullptr;
     MessageAnswer answer_ = MessageAnswer::No;
     bool shownBefore_ = false;
 };

@@ -1,24 +1,26 @@
 #include "HelpBoxes.h"
 
+#include <QCoreApplication>
 #include <array>
-#include <string_view>
 
 namespace tilmora {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kHowtoLines{
-    "1. Enter Lego set number, set name, phrase, or keyword into the search box.",
-    "2. Click which websites you would like to include in your search.",
-    "3. Hit 'Enter' or click the 'Search' button.",
-    "4. A browser window will open for each website you chose and display results.",
+constexpr std::array<const char*, 7> kHowtoLines{
+    QT_TRANSLATE_NOOP("Howto", "1. Enter Lego set number, set name, phrase, or keyword into the search box."),
+    QT_TRANSLATE_NOOP("Howto", "2. Click which websites you would like to include in your search."),
+    QT_TRANSLATE_NOOP("Howto", "3. Hit 'Enter' or click the 'Search' button."),
+    QT_TRANSLATE_NOOP("Howto",
+                      "4. A browser window will open for each website you chose and display results."),
     "",
-    "To save your search settings, use \"Save Current Settings\" in the File Menu.",
-    "To load default settings, use \"Load Default Settings\" in the File Menu.",
+    QT_TRANSLATE_NOOP("Howto",
+                      "To save your search settings, use \"Save Current Settings\" in the File Menu."),
+    QT_TRANSLATE_NOOP("Howto", "To load default settings, use \"Load Default Settings\" in the File Menu."),
 };
 
-std::string TitleWithTopic(std::string_view topic) {
-    return std::string(kProgramTitle) + " - " + std::string(topic);
+std::string Translated(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text).toStdString();
 }
 
 } // namespace
@@ -29,14 +31,19 @@ ModalBoxRequest HowtoBox() {
         if (line > 0) {
             text += "\r\n";
         }
-        text += kHowtoLines[line];
+        if (*kHowtoLines[line] != '\0') {
+            text += Translated("Howto", kHowtoLines[line]);
+        }
     }
-    return {TitleWithTopic("Howto"), text, QMessageBox::Information, ModalBoxButtons::Ok};
+    return {QCoreApplication::translate("Howto", "Tilmora - Howto").toStdString(), text,
+            QMessageBox::Information, ModalBoxButtons::Ok, true};
 }
 
 ModalBoxRequest EasterEggBox() {
-    return {TitleWithTopic("Easter Egg"), "There are no Easter Eggs in this program!!!",
-            QMessageBox::Information, ModalBoxButtons::Ok};
+    return {
+        QCoreApplication::translate("frmAbout", "Tilmora - Easter Egg").toStdString(),
+        QCoreApplication::translate("frmAbout", "There are no Easter Eggs in this program!!!").toStdString(),
+        QMessageBox::Information, ModalBoxButtons::Ok};
 }
 
 } // namespace tilmora

@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "AlertDialog.h"
 #include "CentreOnScreen.h"
+#include "CoreText.h"
 #include "HelpBoxes.h"
 #include "ModalBox.h"
 #include "ProcessEndWait.h"
@@ -18,10 +19,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <array>
 #include <functional>
 #include <vector>
@@ -107,7 +108,7 @@ MainWindow::MainWindow(const MainWindowParts& parts)
     setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
 
     CentreOnScreen(*this);
-    alert_ = new AlertDialog(parts_.selection, this);
+    alert_ = new AlertDialog(parts_.selection, this, parts_.layoutFactor);
     parts_.selection.AddObserver(this);
     LoadCustomSettings(parts_.selection, parts_.settingsFiles);
     searchBox_->setFocus();
@@ -118,27 +119,47 @@ MainWindow::~MainWindow() {
     delete about_;
 }
 
-QWidget* MainWindow::BuildClientArea() {
-    auto* client = new QWidget(this);
-    TwipLayout layout(*this);
+double MainWindow::LeastLayoutFactor() {
+    QWidget client;
+    TwipLayout layout(client);
+    PlaceControls(client, layout);
+    return layout.LeastFactor();
+}
 
-    auto* frame = Named(new QGroupBox(QStringLiteral("Search Site(s)"), client), "Frame1");
+MainWindow::Controls MainWindow::PlaceControls(QWidget& client, TwipLayout& layout) {
+    auto* frame =
+        Named(new QGroupBox(QCoreApplication::translate("frmTilmora", "Search Site(s)"), &client), "Frame1");
     layout.Place(frame, 0, 240, 4250, 1860);
     for (std::size_t row = 0; row < kSiteRowCount; ++row) {
         const SearchSite& site = SiteCatalogue()[row];
-        auto* box = Named(new QCheckBox(FromView(site.caption), frame), site.boxName);
+        auto* box = Named(new QCheckBox(TranslatedCoreText(site.caption), frame), site.boxName);
         const TwipRect& place = kBoxPlaces[row];
         layout.Place(box, place.left, place.top, place.width, place.height);
     }
-    layout.Place(Named(new QLabel(QStringLiteral("Enter search query here:"), client), "Label1"), 120, 2160,
-                 1815, 255);
-    searchBox_ = Named(new SearchBox(client), "txtsearch");
-    layout.Place(searchBox_, 120, 2425, 2925, 285);
-    searchButton_ = Named(new QPushButton(QStringLiteral("&Search"), client), "cmdView");
-    layout.Place(searchButton_, 3150, 2400, 1000, 340);
-    auto* minimise = Named(new QCheckBox(QStringLiteral("&Minimize while searching"), client), kChkMin);
-    layout.Place(minimise, 120, 2760, 2175, 255);
-    layout.Apply();
+    auto* label = Named(
+        new QLabel(QCoreApplication::translate("frmTilmora", "Enter search query here:"), &client), "Label1");
+    layout.Place(label, 120, 2160, 1815, 255);
+    const Controls controls{
+        frame, Named(new SearchBox(&client), "txtsearch"),
+        Named(new QPushButton(QCoreApplication::translate("frmTilmora", "&Search"), &client), "cmdView"),
+        Named(new QCheckBox(QCoreApplication::translate("frmTilmora", "&Minimize while searching"), &client),
+              kChkMin)};
+    // The label names the search box, for the keyboard and for screen readers.
+    label->setBuddy(controls.searchBox);
+    layout.Place(controls.searchBox, 120, 2425, 2925, 285);
+    layout.Place(controls.searchButton, 3150, 2400, 1000, 340);
+    layout.Place(controls.minimise, 120, 2760, 2175, 255);
+    return controls;
+}
+
+QWidget* MainWindow::BuildClientArea() {
+    auto* client = new QWidget(this);
+    TwipLayout layout(*this);
+    const Controls controls = PlaceControls(*client, layout);
+    searchBox_ = controls.searchBox;
+    searchButton_ = controls.searchButton;
+    QCheckBox* minimise = controls.minimise;
+    layout.Apply(parts_.layoutFactor);
 
     const QSize rule = layout.Pixels(kRuleWidth, kSecondRuleTop);
     Named(MakeRule(client, QPalette::Mid), "Line1")->setGeometry(0, 0, rule.width(), 1);
@@ -147,7 +168,7 @@ QWidget* MainWindow::BuildClientArea() {
 
     QWidget* previous = searchButton_;
     setTabOrder(searchBox_, searchButton_);
-    for (QCheckBox* box : frame->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
+    for (QCheckBox* box : controls.frame->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
         setTabOrder(previous, box);
         previous = box;
         box->setChecked(parts_.selection.BoxValue(box->objectName().toStdString()) == 1);
@@ -162,11 +183,6 @@ QWidget* MainWindow::BuildClientArea() {
 
     searchButton_->setDefault(true);
     connect(searchButton_, &QPushButton::clicked, this, &MainWindow::Search);
-    // The window's default button: Enter anywhere in it searches, on a check box too.
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, searchButton_,
-                &QPushButton::click);
-    }
     return client;
 }
 
@@ -175,43 +191,43 @@ void MainWindow::BuildMenus() {
     const SettingsFiles& files = parts_.settingsFiles;
     const std::vector<Menu> menus{
         {"File",
-         "&File",
-         {{"LoadDefault", "Load &Default Settings", Qt::CTRL | Qt::Key_D,
+         QT_TRANSLATE_NOOP("frmTilmora", "&File"),
+         {{"LoadDefault", QT_TRANSLATE_NOOP("frmTilmora", "Load &Default Settings"), Qt::CTRL | Qt::Key_D,
            [&selection, &files] {
                LoadDefaultSettings(selection, files);
            }},
-          {"LoadCustom", "Load &Custom Settings", Qt::CTRL | Qt::Key_C,
+          {"LoadCustom", QT_TRANSLATE_NOOP("frmTilmora", "Load &Custom Settings"), Qt::CTRL | Qt::Key_C,
            [&selection, &files] {
                LoadCustomSettings(selection, files);
            }},
           {"mnuHelpSep1"},
-          {"SaveSettings", "&Save Current Settings", Qt::CTRL | Qt::Key_S,
+          {"SaveSettings", QT_TRANSLATE_NOOP("frmTilmora", "&Save Current Settings"), Qt::CTRL | Qt::Key_S,
            [this, &selection, &files] {
                SaveCurrentSettings(selection, files, *this);
            }},
           {"mnuHelpSep2"},
-          {"Exit", "E&xit", Qt::CTRL | Qt::Key_X,
+          {"Exit", QT_TRANSLATE_NOOP("frmTilmora", "E&xit"), Qt::CTRL | Qt::Key_X,
            [this] {
                EndProgram();
            }}}},
         {"Edit",
-         "&Edit",
-         {{"Checkall", "Ch&eck all Search Sites", Qt::CTRL | Qt::Key_E,
+         QT_TRANSLATE_NOOP("frmTilmora", "&Edit"),
+         {{"Checkall", QT_TRANSLATE_NOOP("frmTilmora", "Ch&eck all Search Sites"), Qt::CTRL | Qt::Key_E,
            [&selection] {
                CheckAllSites(selection);
            }},
-          {"Uncheckall", "&Uncheck all Search Sites", Qt::CTRL | Qt::Key_U,
+          {"Uncheckall", QT_TRANSLATE_NOOP("frmTilmora", "&Uncheck all Search Sites"), Qt::CTRL | Qt::Key_U,
            [&selection] {
                UncheckAllSites(selection);
            }}}},
         {"Help",
-         "&Help",
-         {{"Howto", "&Howto...", Qt::CTRL | Qt::Key_H,
+         QT_TRANSLATE_NOOP("frmTilmora", "&Help"),
+         {{"Howto", QT_TRANSLATE_NOOP("frmTilmora", "&Howto..."), Qt::CTRL | Qt::Key_H,
            [this] {
                ShowHowto();
            }},
           {"mnuHelpSep3"},
-          {"About", "&About...", Qt::CTRL | Qt::Key_A,
+          {"About", QT_TRANSLATE_NOOP("frmTilmora", "&About..."), Qt::CTRL | Qt::Key_A,
            [this] {
                ShowAbout();
            }}}},
@@ -219,11 +235,15 @@ void MainWindow::BuildMenus() {
 
     QList<QKeySequence> shortcuts;
     for (const Menu& menu : menus) {
-        QMenu* shown = menuBar()->addMenu(QString::fromUtf8(menu.caption));
+        const QString caption = QCoreApplication::translate("frmTilmora", menu.caption);
+        QMenu* shown = menuBar()->addMenu(caption);
         shown->setObjectName(QString::fromUtf8(menu.name));
+        // The open menu's own name, as its title shows it.
+        shown->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
         for (const MenuItem& item : menu.items) {
-            QAction* action = item.caption == nullptr ? shown->addSeparator()
-                                                      : shown->addAction(QString::fromUtf8(item.caption));
+            QAction* action = item.caption == nullptr
+                                  ? shown->addSeparator()
+                                  : shown->addAction(QCoreApplication::translate("frmTilmora", item.caption));
             action->setObjectName(QString::fromUtf8(item.name));
             if (item.caption == nullptr) {
                 continue;
@@ -253,6 +273,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // The window's default button: Enter anywhere in the window searches, on a
+    // check box too. Keys come here only when no control took them, so Enter in
+    // the menu bar stays the menu bar's.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        searchButton_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void MainWindow::Search() {
     // The launches let events run: a second Search meanwhile would open every site again.
     if (searching_) {
@@ -271,7 +302,7 @@ void MainWindow::ShowHowto() {
 
 void MainWindow::ShowAbout() {
     if (about_ == nullptr) {
-        about_ = new AboutBox();
+        about_ = new AboutBox(parts_.layoutFactor);
     }
     about_->show();
     about_->raise();
@@ -295,7 +326,8 @@ std::string MainWindow::QueryText() {
 }
 
 void MainWindow::ShowWarning(const std::string& text) {
-    ShowModalBox(this, {kProgramTitle, text, QMessageBox::Warning, ModalBoxButtons::Ok});
+    ShowModalBox(this, {kProgramTitle, TranslatedCoreText(text).toStdString(), QMessageBox::Warning,
+                        ModalBoxButtons::Ok});
 }
 
 void MainWindow::FocusSearchBox() {
@@ -320,7 +352,8 @@ void MainWindow::OpenQuickSearchPopup(const std::string& query) {
 }
 
 void MainWindow::ShowMessage(const std::string& text) {
-    ShowModalBox(this, {kProgramTitle, text, QMessageBox::NoIcon, ModalBoxButtons::Ok});
+    ShowModalBox(this, {kProgramTitle, TranslatedCoreText(text).toStdString(), QMessageBox::NoIcon,
+                        ModalBoxButtons::Ok});
 }
 
 void MainWindow::ProcessPendingEvents() {
@@ -340,8 +373,11 @@ bool MainWindow::WaitForProcess(const ProcessHandle& process, std::chrono::milli
 }
 
 MessageAnswer MainWindow::AskSaveOnExit() {
-    return ShowModalBox(this, {kProgramTitle, "Do you want to save your current settings?",
-                               QMessageBox::NoIcon, ModalBoxButtons::YesNo});
+    return ShowModalBox(
+        this, {kProgramTitle,
+               QCoreApplication::translate("frmTilmora", "Do you want to save your current settings?")
+                   .toStdString(),
+               QMessageBox::NoIcon, ModalBoxButtons::YesNo});
 }
 
 void MainWindow::ShowSaveFailure(const std::string& text) {

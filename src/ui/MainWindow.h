@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class QCheckBox;
+class QGroupBox;
 class QPushButton;
 
 namespace tilmora {
@@ -19,6 +20,7 @@ namespace tilmora {
 class AboutBox;
 class AlertDialog;
 class SearchBox;
+class TwipLayout;
 
 // What the main window works with; all of it outlives the window.
 struct MainWindowParts {
@@ -27,6 +29,8 @@ struct MainWindowParts {
     UrlLauncher& launcher;
     const HostTable& hosts;
     PopupOpener& popupOpener;
+    // The one layout factor of every window (CommonLayoutFactor).
+    double layoutFactor;
 };
 
 // `frmTilmora`: the search box, the sixteen selection boxes, the options and the
@@ -40,6 +44,9 @@ class MainWindow : public QMainWindow,
 public:
     explicit MainWindow(const MainWindowParts& parts);
     ~MainWindow() override;
+
+    // The least layout factor at which the window's captions fit.
+    static double LeastLayoutFactor();
 
     // File > Exit and every close of the window: offers the save once, when the
     // settings ask for it and `mayAsk` allows a question, then ends the program.
@@ -62,8 +69,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct Controls {
+        QGroupBox* frame;
+        SearchBox* searchBox;
+        QPushButton* searchButton;
+        QCheckBox* minimise;
+    };
+    static Controls PlaceControls(QWidget& client, TwipLayout& layout);
     QWidget* BuildClientArea();
     void BuildMenus();
     void Search();

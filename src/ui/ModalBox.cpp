@@ -1,5 +1,8 @@
 #include "ModalBox.h"
 
+#include "YesNoBox.h"
+
+#include <QLabel>
 #include <deque>
 #include <utility>
 
@@ -17,18 +20,33 @@ Seam& TheSeam() {
     return seam;
 }
 
-MessageAnswer ShowRealBox(QWidget* parent, const ModalBoxRequest& request) {
-    const bool yesNo = request.buttons == ModalBoxButtons::YesNo;
-    QMessageBox box(request.icon, QString::fromStdString(request.title), QString::fromStdString(request.text),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    if (!yesNo) {
-        box.exec();
-        return MessageAnswer::Ok;
+// A message box wraps a text wider than about half the screen; a label at least
+// as wide as the text needs unwrapped keeps each line on one.
+void KeepLines(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return;
     }
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
+    // The label's font is settled once the box is polished.
+    box.ensurePolished();
+    const bool wrapped = label->wordWrap();
+    label->setWordWrap(false);
+    label->setMinimumWidth(label->sizeHint().width());
+    label->setWordWrap(wrapped);
+}
+
+MessageAnswer ShowRealBox(QWidget* parent, const ModalBoxRequest& request) {
+    const QString title = QString::fromStdString(request.title);
+    const QString text = QString::fromStdString(request.text);
+    if (request.buttons == ModalBoxButtons::YesNo) {
+        return YesNoBox(request.icon, title, text, parent).Ask();
+    }
+    QMessageBox box(request.icon, title, text, QMessageBox::Ok, parent);
+    if (request.keepLines) {
+        KeepLines(box);
+    }
     box.exec();
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? MessageAnswer::Yes : MessageAnswer::No;
+    return MessageAnswer::Ok;
 }
 
 } // namespace

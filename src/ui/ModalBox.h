@@ -19,12 +19,14 @@ struct ModalBoxRequest {
     std::string text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     ModalBoxButtons buttons = ModalBoxButtons::Ok;
+    // Each line of the text shown as one, however wide.
+    bool keepLines = false;
 
     bool operator==(const ModalBoxRequest&) const = default;
 };
 
 // Shows a modal message box over `parent` and returns its answer; a Yes/No
-// box has Yes as its default button and counts a dismissal as No.
+// box has Yes as its default button and is answered only by Yes or No.
 MessageAnswer ShowModalBox(QWidget* parent, const ModalBoxRequest& request);
 
 // Lets tests answer message boxes without showing them: while answers are

@@ -1,24 +1,28 @@
 #include "PopupProcess.h"
 
 #include "ModalBox.h"
+#include "PopupArguments.h"
 
 #include <QCoreApplication>
 
 namespace tilmora {
 
-PopupProcess::PopupProcess(std::string helperPath)
-    : helperPath_(std::move(helperPath)) {
+PopupProcess::PopupProcess(std::string helperPath, double layoutFactor)
+    : helperPath_(std::move(helperPath))
+    , layoutFactor_(layoutFactor) {
     // The web engine's own messages go where ours go; the reports come on standard output.
     helper_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(&helper_, &QProcess::readyReadStandardOutput, [this] { ReadReports(); });
     QObject::connect(&helper_, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
-            Failed("could not be started");
+            // The reason, such as an address longer than the system takes as an argument.
+            Failed(QCoreApplication::translate("PopupProcess", "could not be started (%1)")
+                       .arg(helper_.errorString()));
         }
     });
     QObject::connect(&helper_, &QProcess::finished, [this] {
         if (!ready_) {
-            Failed("ended before its window opened");
+            Failed(QCoreApplication::translate("PopupProcess", "ended before its window opened"));
         }
     });
 }
@@ -40,8 +44,15 @@ void PopupProcess::OpenQuickSearchPopup(const std::string& address) {
     ready_ = false;
     // Our pid lets the popup program check that we are still there once it
     // has asked to end with us. The address is one argument; no shell is involved.
-    const QString parent = QStringLiteral("--parent-pid=%1").arg(QCoreApplication::applicationPid());
-    helper_.start(QString::fromStdString(helperPath_), {parent, QString::fromStdString(address)});
+    const QString parent =
+        QStringLiteral("%1%2")
+            .arg(QLatin1String(kParentPidOption.data(), qsizetype(kParentPidOption.size())))
+            .arg(QCoreApplication::applicationPid());
+    const QString factor =
+        QStringLiteral("%1%2")
+            .arg(QLatin1String(kLayoutFactorOption.data(), qsizetype(kLayoutFactorOption.size())))
+            .arg(layoutFactor_, 0, 'g', 17);
+    helper_.start(QString::fromStdString(helperPath_), {parent, factor, QString::fromStdString(address)});
 }
 
 bool PopupProcess::IsOpen() const {
@@ -64,9 +75,11 @@ void PopupProcess::ReadReports() {
     }
 }
 
-void PopupProcess::Failed(const std::string& reason) {
-    const std::string text =
-        "Unable to open the quick-search popup: its program " + helperPath_ + " " + reason + ".";
+void PopupProcess::Failed(const QString& reason) {
+    const std::string text = QCoreApplication::translate(
+                                 "PopupProcess", "Unable to open the quick-search popup: its program %1 %2.")
+                                 .arg(QString::fromStdString(helperPath_), reason)
+                                 .toStdString();
     // Shown from the event loop, so that the search that opened the popup has returned first.
     QMetaObject::invokeMethod(
         &helper_,

@@ -15,7 +15,8 @@ class PopupProcess : public PopupOpener {
 public:
     using ReportSink = std::function<void(const std::string& line)>;
 
-    explicit PopupProcess(std::string helperPath);
+    // The popup is laid out at `layoutFactor`, the factor of the program's other windows.
+    PopupProcess(std::string helperPath, double layoutFactor);
     // Ends a running popup program at once.
     ~PopupProcess() override;
     PopupProcess(const PopupProcess&) = delete;
@@ -38,9 +39,10 @@ public:
 
 private:
     void ReadReports();
-    void Failed(const std::string& reason);
+    void Failed(const QString& reason);
 
     std::string helperPath_;
+    double layoutFactor_;
     ReportSink reportSink_;
     QProcess helper_;
     std::string startingAddress_;

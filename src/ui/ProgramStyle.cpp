@@ -32,4 +32,46 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     painter->restore();
 }
 
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || box == nullptr || box->text.isEmpty()) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // The frame first, less the room of the title and a little space on either side of it.
+    const QRect title = subControlRect(CC_GroupBox, box, SC_GroupBoxLabel, widget);
+    const int space = box->fontMetrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+    QStyleOptionGroupBox part(*box);
+    part.subControls = box->subControls & ~SC_GroupBoxLabel;
+    painter->save();
+    painter->setClipRegion(QRegion(box->rect).subtracted(title.adjusted(-space, 0, space, 0)));
+    QProxyStyle::drawComplexControl(control, &part, painter, widget);
+    painter->restore();
+    part.subControls = box->subControls & SC_GroupBoxLabel;
+    QProxyStyle::drawComplexControl(control, &part, painter, widget);
+}
+
+QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                   const QWidget* widget) const {
+    const QRect base = QProxyStyle::subControlRect(control, option, part, widget);
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || box == nullptr || box->text.isEmpty()) {
+        return base;
+    }
+    const int titleHeight = box->fontMetrics.height();
+    switch (part) {
+    case SC_GroupBoxLabel: {
+        // Indented by about a character from the left border.
+        const int indent = box->fontMetrics.averageCharWidth();
+        return {box->rect.left() + indent, box->rect.top(), base.width(), titleHeight};
+    }
+    case SC_GroupBoxFrame:
+        // The top line runs through the middle of the title.
+        return base.adjusted(0, box->rect.top() + titleHeight / 2 - base.top(), 0, 0);
+    default:
+        return base;
+    }
+}
+
 } // namespace tilmora

@@ -9,6 +9,8 @@ namespace tilmora {
 // some styles read such images when a menu bar is made (the icon of its overflow
 // button) and when a group frame is first drawn. The main window's menu bar never
 // overflows, so that button needs no icon; the frame is drawn as an etched rectangle.
+// A group frame's title sits on its top line, indented and clear of the border,
+// with the line broken behind it.
 class ProgramStyle : public QProxyStyle {
 public:
     // Over the style of that name: the one the application would use, so that the
@@ -18,6 +20,10 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override;
 };
 
 } // namespace tilmora

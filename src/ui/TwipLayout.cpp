@@ -5,7 +5,10 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -28,10 +31,17 @@ const QLabel* WrappedLabel(const QWidget& control) {
     return label != nullptr && label->wordWrap() ? label : nullptr;
 }
 
-// A group frame has no size hint of its own, only the least size its title
-// needs.
-int OneLineWidth(const QWidget& control) {
-    return control.sizeHint().expandedTo(control.minimumSizeHint()).width();
+int ButtonCaptionWidth(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QStyle& style = *button.style();
+    int width = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() +
+                style.pixelMetric(QStyle::PM_ButtonMargin, &option, &button) +
+                2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+    if (button.autoDefault() || button.isDefault()) {
+        width += 2 * style.pixelMetric(QStyle::PM_ButtonDefaultIndicator, &option, &button);
+    }
+    return width;
 }
 
 int Round(double value) {
@@ -48,12 +58,16 @@ void TwipLayout::Place(QWidget* control, int left, int top, int width, int heigh
     placements_.push_back({control, QRect(left, top, width, height)});
 }
 
-void TwipLayout::Apply() {
+double TwipLayout::LeastFactor() const {
     const std::vector<Caption> captions = Captions();
     double factor = 1.0;
     while (!CaptionsFitAt(captions, basePixelsPerTwip_ * factor) && factor < kLargestFactor) {
         factor *= kFactorStep;
     }
+    return factor;
+}
+
+void TwipLayout::Apply(double factor) {
     pixelsPerTwip_ = basePixelsPerTwip_ * factor;
     for (const Placement& placement : placements_) {
         placement.control->setGeometry(ToPixels(placement.twips, pixelsPerTwip_));
@@ -62,6 +76,15 @@ void TwipLayout::Apply() {
 
 QSize TwipLayout::Pixels(int width, int height) const {
     return {Round(width * pixelsPerTwip_), Round(height * pixelsPerTwip_)};
+}
+
+int TwipLayout::CaptionWidth(const QWidget& control) {
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        return ButtonCaptionWidth(*button);
+    }
+    // A group frame has no size hint of its own, only the least size its title
+    // needs.
+    return control.sizeHint().expandedTo(control.minimumSizeHint()).width();
 }
 
 QRect TwipLayout::ToPixels(const QRect& twips, double pixelsPerTwip) {
@@ -82,7 +105,7 @@ std::vector<TwipLayout::Caption> TwipLayout::Captions() const {
         if (HasCaption(*placement.control)) {
             const QLabel* wrapped = WrappedLabel(*placement.control);
             captions.push_back(
-                {placement.twips, wrapped, wrapped != nullptr ? 0 : OneLineWidth(*placement.control)});
+                {placement.twips, wrapped, wrapped != nullptr ? 0 : CaptionWidth(*placement.control)});
         }
     }
     // One-line captions first: a wrapped label's height costs a text layout at

@@ -9,18 +9,26 @@ class QWidget;
 namespace tilmora {
 
 // Places controls at rectangles given in twips, relative to their parents, all
-// scaled by one factor: the least at which every caption fits its control.
-// Where the platform font is as narrow as the one the sizes were made for, the
-// factor is 1 and the sizes are exactly the given ones.
+// scaled by one layout factor. Every window of the program uses the same factor,
+// the least at which the captions of all of them fit (CommonLayoutFactor), so
+// that the windows keep their proportions to each other.
 class TwipLayout {
 public:
     explicit TwipLayout(const QWidget& window);
 
     void Place(QWidget* control, int left, int top, int width, int height);
-    // Works out the factor and sets the geometry of every placed control.
-    void Apply();
-    // A twip size in pixels at the factor worked out by Apply.
+    // The least factor at which every placed caption fits its control.
+    double LeastFactor() const;
+    // Sets the geometry of every placed control at `factor`.
+    void Apply(double factor);
+    // A twip size in pixels at the factor given to Apply.
     QSize Pixels(int width, int height) const;
+
+    // The width a one-line caption needs in pixels. A push button needs its text
+    // and the style's margins; the style's least button width is a matter of
+    // looks, not of the caption, and would otherwise set the factor of a window
+    // with short button captions.
+    static int CaptionWidth(const QWidget& control);
 
 private:
     struct Placement {

@@ -1,3 +1,4 @@
+#include "LayoutFactor.h"
 #include "MainWindow.h"
 #include "ModalBox.h"
 #include "PopupProcess.h"
@@ -62,12 +63,12 @@ protected:
     }
 
     void MakeWindow(const std::string& program) {
-        popup_ = std::make_unique<PopupProcess>(program);
+        popup_ = std::make_unique<PopupProcess>(program, layoutFactor_);
         reports_ = std::make_unique<PopupReports>(*popup_);
         const SettingsFiles files{settingsFolder_.filePath("Settings.ini").toStdString(),
                                   settingsFolder_.filePath("Default.ini").toStdString()};
-        window_ =
-            std::make_unique<MainWindow>(MainWindowParts{selection_, files, launcher_, hosts_, *popup_});
+        window_ = std::make_unique<MainWindow>(
+            MainWindowParts{selection_, files, launcher_, hosts_, *popup_, layoutFactor_});
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -81,6 +82,7 @@ protected:
     // First: the server and the windows need the application object.
     QString display_ = EnsurePopupTestEnvironment();
     QuickSearchServer server_;
+    double layoutFactor_ = CommonLayoutFactor();
     HostTable hosts_ = HostTable::BuiltIn();
     QTemporaryDir settingsFolder_;
     SearchSelection selection_;
@@ -122,6 +124,14 @@ TEST_F(PopupMainWindowTest, MissingPopupProgramIsReportedAndTheMainWindowGoesOn)
     EXPECT_THAT(launcher_.addresses, testing::SizeIs(1));
     EXPECT_THAT(launcher_.addresses.at(0), HasSubstr("10179"));
     EXPECT_FALSE(popup_->IsOpen());
+}
+
+TEST_F(PopupMainWindowTest, PopupKeepsItsProportionToTheMainWindowAtTheCommonFactor) {
+    MakeWindow(TILMORA_POPUP_PROGRAM);
+    Search(QStringLiteral("6399"), "chkpic");
+    ASSERT_TRUE(reports_->Next("loaded"));
+    const double ratio = reports_->State()["width"].toInt() / double(window_->centralWidget()->width());
+    EXPECT_NEAR(ratio, 3360.0 / 4245.0, 0.03 * 3360.0 / 4245.0);
 }
 
 TEST_F(PopupMainWindowTest, MinimisingSearchLeavesThePopupInView) {

@@ -10,6 +10,7 @@
 #include "XvfbServer.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
@@ -23,6 +24,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 // Where the popup's window lands when centred on the test screen, which has no
 // window manager and so no frame: (1280 - 224) / 2 and (1024 - 284) / 2.
@@ -43,7 +45,8 @@ protected:
 
     void UseProgram(const std::string& program) {
         reports_.reset();
-        popup_ = std::make_unique<PopupProcess>(program);
+        // At 1, the popup's client area is exactly its twip size.
+        popup_ = std::make_unique<PopupProcess>(program, 1.0);
         reports_ = std::make_unique<PopupReports>(*popup_);
     }
 
@@ -189,6 +192,50 @@ TEST_F(PopupProcessTest, KilledMainSideTakesThePopupWithIt) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return std::all_of(engine.begin(), engine.end(), [](qint64 pid) { return Ended(pid); }); },
         kWaitMilliseconds));
+}
+
+TEST_F(PopupProcessTest, WindowBelongsToTheProgramAndTheWebEngineKeepsQuiet) {
+    QProcess helper;
+    helper.start(QStringLiteral(TILMORA_POPUP_PROGRAM),
+                 {QStringLiteral("--parent-pid=%1").arg(QCoreApplication::applicationPid()),
+                  QString::fromStdString(Address("6399"))});
+    const auto next = [&helper](const QByteArray& word) {
+        QByteArray line;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                while (helper.canReadLine()) {
+                    line = helper.readLine().trimmed();
+                    if (line.startsWith(word)) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            kWaitMilliseconds);
+        return found ? line : QByteArray();
+    };
+    ASSERT_EQ(next("loaded"), "loaded");
+    helper.write("state\n");
+    const QJsonObject state = QJsonDocument::fromJson(next("state").mid(6)).object();
+    // As the main window's: the desktop entry's StartupWMClass, and the main program's name.
+    EXPECT_EQ(WindowClass(display_, state["window"].toString().toULong()),
+              QStringList({"tilmora", "tilmora"}));
+    helper.closeWriteChannel();
+    ASSERT_TRUE(helper.waitForFinished(kWaitMilliseconds));
+    const QString errors = QString::fromLocal8Bit(helper.readAllStandardError());
+    EXPECT_THAT(errors.toStdString(), Not(HasSubstr("qt.webenginecontext")));
+    EXPECT_THAT(errors.toStdString(), Not(HasSubstr("js:")));
+}
+
+TEST_F(PopupProcessTest, QueryTooLongForTheSystemIsReportedWithTheReason) {
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
+    // One argument past the kernel's limit of 128 KiB.
+    popup_->OpenQuickSearchPopup(Address(std::string(200 * 1024, '7')));
+    std::vector<ModalBoxRequest> shown;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(shown = ModalBoxAnswers::TakeAnswered()).empty(); },
+                                kWaitMilliseconds));
+    EXPECT_THAT(shown.at(0).text, HasSubstr("could not be started"));
+    EXPECT_THAT(shown.at(0).text, HasSubstr("Argument list too long"));
 }
 
 TEST_F(PopupProcessTest, ProgramThatCannotStartOrEndsAtOnceIsReported) {

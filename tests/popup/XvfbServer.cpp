@@ -53,3 +53,28 @@ void RequestWindowClose(const QString& display, unsigned long window) {
 }
 
 } // namespace tilmora
+
+namespace tilmora {
+
+QStringList WindowClass(const QString& display, unsigned long window) {
+    xcb_connection_t* connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    const auto cookie = xcb_get_property(connection, 0, static_cast<xcb_window_t>(window), XCB_ATOM_WM_CLASS,
+                                         XCB_ATOM_STRING, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    QStringList parts;
+    if (reply != nullptr) {
+        // Two strings, each ended by a NUL.
+        const QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+        for (const QByteArray& part : value.split('\0')) {
+            if (!part.isEmpty()) {
+                parts << QString::fromLatin1(part);
+            }
+        }
+        std::free(reply);
+    }
+    xcb_disconnect(connection);
+    return parts;
+}
+
+} // namespace tilmora

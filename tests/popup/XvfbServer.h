@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace tilmora {
 
@@ -27,5 +28,8 @@ private:
 
 // Asks the window to close as a window manager does for its close button.
 void RequestWindowClose(const QString& display, unsigned long window);
+
+// The two parts of the window's WM_CLASS property: instance name, class name.
+QStringList WindowClass(const QString& display, unsigned long window);
 
 } // namespace tilmora

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: popup-opener-probe POPUP-PROGRAM ADDRESS\n", stderr);
         return 2;
     }
-    tilmora::PopupProcess popup(argv[1]);
+    tilmora::PopupProcess popup(argv[1], 1.0);
     popup.SetReportSink([&popup](const std::string& line) {
         if (line == "ready") {
             std::printf("helper %lld\n", static_cast<long long>(popup.HelperPid()));

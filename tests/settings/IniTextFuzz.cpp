@@ -1,6 +1,7 @@
 // libFuzzer target: any text, any names and values, must neither crash the INI
-// reader and writer nor break what a clean write promises.
+// reader, writer and file encodings nor break what a clean write promises.
 #include "IniText.h"
+#include "SettingsFileText.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,9 +12,13 @@
 
 namespace {
 
+// Line ends and NULs, which end names and values, are forbidden in every clean text.
+constexpr std::string_view kEnds("\r\n\0", 3);
+
 bool Clean(std::string_view text, std::string_view forbidden) {
-    constexpr std::string_view kBlanks = " \t\r";
+    constexpr std::string_view kBlanks = " \t\v\f\x1a";
     return !text.empty() && text.find_first_of(forbidden) == std::string_view::npos &&
+           text.find_first_of(kEnds) == std::string_view::npos &&
            kBlanks.find(text.front()) == std::string_view::npos &&
            kBlanks.find(text.back()) == std::string_view::npos;
 }
@@ -56,6 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string value = input.ConsumeRandomLengthString(300);
     std::string content = input.ConsumeRemainingBytesAsString();
 
+    // Every file comes back byte for byte from a save that changes nothing in its text;
+    // only UTF-16 of odd length gains the byte its last unit lacked.
+    const tilmora::SettingsFileText file = tilmora::DecodeSettingsFile(content);
+    const bool utf16 = file.encoding == tilmora::SettingsFileEncoding::Utf16Le ||
+                       file.encoding == tilmora::SettingsFileEncoding::Utf16Be;
+    if (!(utf16 && content.size() % 2 == 1) && tilmora::EncodeSettingsFile(file) != content) {
+        std::abort();
+    }
+
     const std::string otherBefore = tilmora::ReadIniValue(content, section, otherKey);
     if (otherBefore.size() > tilmora::kMaxIniValueLength) {
         std::abort();
@@ -66,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     tilmora::WriteIniValue(content, section, key, value);
-    const bool clean = CleanName(section, "\r\n]") && CleanName(key, "\r\n=") && !value.empty() &&
-                       Clean(value, "\r\n") && CleanName(otherKey, "\r\n=") && !SameName(key, otherKey);
+    const bool clean = CleanName(section, "]") && CleanName(key, "=") && !value.empty() && Clean(value, "") &&
+                       CleanName(otherKey, "=") && !SameName(key, otherKey);
     if (!clean) {
         return 0;
     }

@@ -8,6 +8,8 @@
 namespace tilmora {
 namespace {
 
+using namespace std::string_literals;
+
 struct ReadCase {
     const char* name;
     std::string content;
@@ -45,6 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"KeyOfNextSectionNotRead", "[Tilmora]\n[Other]\nLego=True\n", "Tilmora", "Lego", ""},
         ReadCase{"KeyBeforeAnySection", "Lego=True\n[Tilmora]\n", "Tilmora", "Lego", ""},
         ReadCase{"Crlf", "[Tilmora]\r\nLego=True\r\nPeeron=False\r\n", "Tilmora", "Lego", "True"},
+        ReadCase{"CrOnly", "[Tilmora]\rPeeron=False\rLego=True\r", "Tilmora", "Lego", "True"},
+        ReadCase{"MixedEndings", "[Tilmora]\rA=1\nB=2\r\n\r\rLego=True\n", "Tilmora", "Lego", "True"},
+        ReadCase{"BareNameHidesLaterLine", "[Tilmora]\n Lego \nLego=True\n", "Tilmora", "Lego", ""},
+        ReadCase{"SectionNameEndsAtLastBracket", "[Tilmora] x]\nLego=True\n", "Tilmora", "Lego", ""},
+        ReadCase{"TextAfterBracket", "[Tilmora] ; old\nLego=True\n", "Tilmora", "Lego", "True"},
+        ReadCase{"NulEndsValue", "[Tilmora]\nLego=True \0x\n"s, "Tilmora", "Lego", "True "},
+        ReadCase{"NulEndsSectionName", "[Tilmora\0x]\nLego=True\n"s, "Tilmora", "Lego", "True"},
+        ReadCase{"NulEndsName", "[Tilmora]\nLe\0go=True\n"s, "Tilmora", "Le", "True"},
         ReadCase{"LastLineWithoutEnding", "[Tilmora]\nLego=True", "Tilmora", "Lego", "True"},
         ReadCase{"EqualsInValue", "[Tilmora]\nLego=a=b\n", "Tilmora", "Lego", "a=b"},
         ReadCase{"UnknownLinesSkipped", "[Tilmora]\ngarbage\n[unclosed\nLego=True\n", "Tilmora", "Lego",
@@ -100,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "; mine\r\n[Other]\r\nC=3\r\n[Tilmora]\r\nLego=True\r\n"},
         WriteCase{"FirstOfRepeatsReplaced", "[Tilmora]\nLego=a\nlego=b\n[TILMORA]\nLego=c\n", "Lego", "True",
                   "[Tilmora]\nLego=True\nlego=b\n[TILMORA]\nLego=c\n"},
+        WriteCase{"CrFileGetsCrLine", "[Tilmora]\rA=1\r", "Lego", "True", "[Tilmora]\rA=1\rLego=True\r"},
+        WriteCase{"MixedTakesTheFirstEnding", "[Other]\r\nA=1\nB=2\r", "Lego", "True",
+                  "[Other]\r\nA=1\nB=2\r[Tilmora]\r\nLego=True\r\n"},
+        WriteCase{"BareNameGetsItsValue", "[Tilmora]\r\n Lego \r\n", "Lego", "True",
+                  "[Tilmora]\r\n Lego=True \r\n"},
         WriteCase{"OtherBytesKept", "\xFF\xFE junk\n[Tilmora]\n\xE9=\x80\n", "Lego", "True",
                   "\xFF\xFE junk\n[Tilmora]\n\xE9=\x80\nLego=True\n"}),
     [](const auto& param) { return param.param.name; });

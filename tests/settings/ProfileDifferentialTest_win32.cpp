@@ -1,110 +1,89 @@
 // The portable INI text layer, which Tilmora uses where there are no private-profile
-// calls, against the system's calls: the same files and the same writes must read
-// back the same values. File bytes are not compared: the system rewrites the file.
-// Blanks, quotes, comments, repeats and lines without an equals sign are left to
-// the platform, and the portable layer follows the system's choices in each.
+// calls, against the system's calls: the settings files' table (IniFileTable.cpp), and
+// the same writes on both, must read back the same values, but for the listed
+// differences. File bytes are not compared: the system rewrites the file.
+#include "IniFileTable.h"
 #include "IniText.h"
+#include "SettingsFileText.h"
 #include "SettingsTestSupport.h"
 #include "UserSettingsFile.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
+#include <string>
 
 namespace tilmora {
 namespace {
 
+namespace fs = std::filesystem;
+using testing_support::FileContent;
+using testing_support::IniRead;
+using testing_support::IniTableFile;
+using testing_support::IniWrite;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
 
-struct FileCase {
-    const char* name;
-    std::optional<std::string> content; // nothing: no file
-};
-
-const FileCase kFiles[] = {
-    {"NoFile", std::nullopt},
-    {"EmptyFile", ""},
-    {"Plain", "[Tilmora]\nLego=True\nPeeron=False\n"},
-    {"NamesInOtherCase", "[TILMORA]\nbricklink=tRuE\nLEGO=True\n"},
-    {"Crlf", "[Tilmora]\r\nLego=True\r\nPeeron=False\r\n"},
-    {"BlanksAroundNamesAndValues", "  [ Tilmora ] \n \tLugnet News \t=  True \t\nLego = True\n"},
-    {"DoubleQuotes", "[Tilmora]\nLego=\"True\"\n"},
-    {"SingleQuotes", "[Tilmora]\nLego= 'True' \n"},
-    {"Comments", "; kept\n[Tilmora]\n;Lego=True\n  ; Peeron=True\nLugnet News=True\n"},
-    {"RepeatedKey", "[Tilmora]\nLego=first\nLEGO=second\n"},
-    {"RepeatedSection", "[Tilmora]\nLego=first\n[Other]\nLego=other\n[tilmora]\nLego=second\nPeeron=2\n"},
-    {"KeyBeforeAnySection", "Lego=True\n[Tilmora]\nPeeron=True\n"},
-    {"LineWithoutEquals", "[Tilmora]\ngarbage\nLego=True\n"},
-    {"EqualsInValue", "[Tilmora]\nLego=a=b\n"},
-    {"LongValue", "[Tilmora]\nLego=" + std::string(300, 'v') + "\n"},
-    {"EmptyValue", "[Tilmora]\nLego=   \nPeeron=\n"},
-    {"OtherSectionsAround", "[Other]\nLego=x\n[Tilmora]\nPeeron=True\n[Last]\nLego=y\n"},
-    {"LastLineWithoutEnding", "[Tilmora]\nLego=True"},
-    {"BytesKept", "[Tilmora]\n\xE9t\xE9=\xFF\x80\n"},
-};
-
-struct Setting {
-    std::string section;
-    std::string key;
-    std::string value;
-};
-
-// Writes that replace, add keys and add sections; a key spelled in another case.
-const Setting kWrites[] = {
-    {"Tilmora", "BrickLink", "True"}, {"tilmora", "LEGO", "False"},
-    {"Tilmora", "New Key", "True"},   {"Other", "Lego", "changed"},
-    {"New Section", "Lego", "True"},  {"Tilmora", "Lugnet News", std::string(260, 'w')},
-};
-
-struct Name {
-    std::string section;
-    std::string key;
-};
-
-const Name kReads[] = {
-    {"Tilmora", "Lego"},    {"TILMORA", "bricklink"}, {"Tilmora", "Peeron"},   {"Tilmora", "Lugnet News"},
-    {"Tilmora", "New Key"}, {"Other", "Lego"},        {"New Section", "lego"}, {"Last", "Lego"},
-    {"Tilmora", "Missing"}, {"Tilmora", "\xE9t\xE9"},
-};
-
-std::vector<std::string> PortableReads(const std::string& content) {
-    std::vector<std::string> values;
-    for (const Name& read : kReads) {
-        values.push_back(ReadIniValue(content, read.section, read.key));
-    }
-    return values;
+// The portable layer as the POSIX storage runs it: the file's text in UTF-8 whatever
+// its encoding, and a write put back in the file's own encoding.
+std::string Bytes(const fs::path& file) {
+    return fs::exists(file) ? FileContent(file) : "";
 }
 
-std::vector<std::string> SystemReads(const SettingsFiles& files) {
-    std::vector<std::string> values;
-    for (const Name& read : kReads) {
-        values.push_back(ReadSetting(files, read.section, read.key));
-    }
-    return values;
+std::string PortableRead(const fs::path& file, const IniRead& read) {
+    return ReadIniValue(DecodeSettingsFile(Bytes(file)).text, read.section, read.key);
 }
 
-void Compare(const char* file, const char* when, const std::vector<std::string>& portable,
-             const std::vector<std::string>& system) {
-    for (std::size_t i = 0; i < std::size(kReads); ++i) {
-        EXPECT_EQ(portable[i], system[i])
-            << file << " " << when << " " << kReads[i].section << "/" << kReads[i].key;
+void PortableWrites(const fs::path& file) {
+    SettingsFileText text = DecodeSettingsFile(Bytes(file));
+    for (const IniWrite& write : testing_support::IniWrites()) {
+        WriteIniValue(text.text, write.section, write.key, write.value);
+    }
+    WriteFile(file, EncodeSettingsFile(text));
+}
+
+std::string SystemRead(const fs::path& file, const IniRead& read) {
+    return ReadSetting(SettingsFiles{file, {}}, read.section, read.key);
+}
+
+void Place(const fs::path& file, const IniTableFile& start) {
+    if (start.content) {
+        WriteFile(file, *start.content);
     }
 }
 
-TEST(IniLayers, ReadBackTheSameValuesBeforeAndAfterTheSameWrites) {
-    for (const FileCase& file : kFiles) {
-        TempFolder folder;
-        const SettingsFiles files = folder.Files();
-        std::string content = file.content.value_or("");
-        if (file.content) {
-            WriteFile(files.userFile, content);
+TEST(IniLayers, ReadTheTableOfFilesAlike) {
+    TempFolder folder;
+    for (const IniTableFile& file : testing_support::IniReadTable()) {
+        const fs::path path = folder.path() / (std::string(file.name) + ".ini");
+        Place(path, file);
+        for (const IniRead& read : file.reads) {
+            testing_support::ExpectSameIniRead(file.name, read, SystemRead(path, read),
+                                               PortableRead(path, read));
         }
-        Compare(file.name, "before", PortableReads(content), SystemReads(files));
-        for (const Setting& write : kWrites) {
-            WriteIniValue(content, write.section, write.key, write.value);
-            EXPECT_FALSE(WriteSetting(files, write.section, write.key, write.value)) << file.name;
+    }
+}
+
+// Each layer writes a copy of its own, and both layers read both copies.
+TEST(IniLayers, ReadBackTheSameValuesAfterTheSameWrites) {
+    TempFolder folder;
+    for (const IniTableFile& file : testing_support::IniWriteTable()) {
+        const fs::path system = folder.path() / ("system-" + std::string(file.name) + ".ini");
+        const fs::path portable = folder.path() / ("portable-" + std::string(file.name) + ".ini");
+        Place(system, file);
+        Place(portable, file);
+        for (const IniWrite& write : testing_support::IniWrites()) {
+            EXPECT_FALSE(WriteSetting(SettingsFiles{system, {}}, write.section, write.key, write.value))
+                << file.name;
         }
-        Compare(file.name, "after", PortableReads(content), SystemReads(files));
+        PortableWrites(portable);
+        for (const fs::path& path : {system, portable}) {
+            for (const IniRead& read : testing_support::IniWriteReads()) {
+                EXPECT_EQ(PortableRead(path, read), SystemRead(path, read))
+                    << path.filename().string() << " [" << read.section << "] " << read.key << "\n"
+                    << FileContent(path);
+            }
+            EXPECT_EQ(SystemRead(path, {"Tilmora", "Lego"}), "True") << path.filename().string();
+        }
     }
 }
 

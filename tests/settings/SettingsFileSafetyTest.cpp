@@ -1,5 +1,6 @@
 #include "IniText.h"
 #include "SettingsLoadSave.h"
+#include "SettingsStorage.h"
 #include "SettingsTestSupport.h"
 #include "UserSettingsFile.h"
 
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& f) {
                         WriteFile(f, "[Tilmora]\nLe\0go=True\nPeeron=Tr\0ue\nBrickset=True\0\nMISBI=True\n"s);
                     },
-                    {"chkmisbi"}},
+                    {"chkbrickset", "chkmisbi"}},
         BadFileCase{"HundredThousandCharacterLines",
                     [](const fs::path& f) {
                         const std::string longText(100000, 'k');
@@ -113,11 +114,30 @@ TEST(BadUserFile, UnreadableFileLoadsAsEmpty) {
 // Where the failing save runs: in the test, or in a child without root's rights.
 enum class Saver { Here, Unprivileged, WritesCutShort };
 
+// The file a failed save names: the settings file, its temporary copy, its lock beside
+// it (no runtime folder in these cases), or the folder that could not hold it.
+enum class Named { File, Temporary, Lock, Folder };
+
+fs::path NamedFile(const SettingsFiles& files, Named named) {
+    switch (named) {
+    case Named::Temporary:
+        return files.userFile.string() + ".tmp";
+    case Named::Lock:
+        return files.userFile.string() + ".lock";
+    case Named::Folder:
+        return files.userFile.parent_path();
+    case Named::File:
+        break;
+    }
+    return files.userFile;
+}
+
 // What a failed save showed, and whether the file kept its bytes.
 struct SaveFailureCase {
     const char* name;
     std::function<void(SettingsFiles&)> make; // may move the user file elsewhere
     Saver saver;
+    Named named;
     std::string reason;
 };
 
@@ -132,10 +152,13 @@ class FailedSave : public testing::TestWithParam<SaveFailureCase> {};
 
 TEST_P(FailedSave, WarnsOnceWithFileAndReasonAndKeepsTheFile) {
     const SaveFailureCase& c = GetParam();
+    const testing_support::ScopedEnvironment noRuntimeFolder("XDG_RUNTIME_DIR", std::nullopt);
     TempFolder folder;
     SettingsFiles files = folder.Files();
     c.make(files);
     const std::string before = FileContent(files.userFile);
+    const fs::path temporary = files.userFile.string() + ".tmp";
+    const bool temporaryBefore = fs::exists(temporary);
     const auto save = [&] {
         FakeSettingsUi ui;
         SearchSelection selection;
@@ -153,10 +176,10 @@ TEST_P(FailedSave, WarnsOnceWithFileAndReasonAndKeepsTheFile) {
         }
         return save();
     });
-    EXPECT_EQ(shown,
-              "The settings could not be saved to " + files.userFile.string() + ": " + c.reason + ".|");
+    EXPECT_EQ(shown, "The settings could not be saved to " + NamedFile(files, c.named).string() + ": " +
+                         c.reason + ".|");
     EXPECT_EQ(FileContent(files.userFile), before);
-    EXPECT_FALSE(fs::exists(files.userFile.string() + ".tmp"));
+    EXPECT_EQ(fs::exists(temporary), temporaryBefore);
 }
 
 void MakeUnprivilegedFile(SettingsFiles& files) {
@@ -170,27 +193,37 @@ void MakeReadOnlyFolder(SettingsFiles& files) {
     ::chmod(files.userFile.parent_path().c_str(), 0555);
 }
 
+// Root may write any file, so a read-only file must stop root too.
 void MakeReadOnlyFile(SettingsFiles& files) {
-    MakeUnprivilegedFile(files);
+    WriteFile(files.userFile, "[Tilmora]\nPeeron=False\n");
     ::chmod(files.userFile.c_str(), 0444);
+}
+
+void MakeTemporaryFolder(SettingsFiles& files) {
+    WriteFile(files.userFile, "[Tilmora]\nPeeron=False\n");
+    fs::create_directory(files.userFile.string() + ".tmp");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSave,
-    testing::Values(
-        SaveFailureCase{"ReadOnlyFolder", MakeReadOnlyFolder, Saver::Unprivileged, "Permission denied"},
-        SaveFailureCase{"ReadOnlyFile", MakeReadOnlyFile, Saver::Unprivileged, "Permission denied"},
-        SaveFailureCase{"WriteFails", MakeUnprivilegedFile, Saver::WritesCutShort, "File too large"},
-        SaveFailureCase{"Directory", [](SettingsFiles& f) { fs::create_directory(f.userFile); }, Saver::Here,
-                        "Is a directory"},
-        SaveFailureCase{"TooLarge", [](SettingsFiles& f) { MakeHugeFile(f.userFile); }, Saver::Here,
-                        "File too large"},
-        SaveFailureCase{"FolderIsAFile",
-                        [](SettingsFiles& f) {
-                            WriteFile(f.userFile.parent_path() / "Tilmora", "x");
-                            f.userFile = f.userFile.parent_path() / "Tilmora" / "Settings.ini";
-                        },
-                        Saver::Here, "Not a directory"}),
+    testing::Values(SaveFailureCase{"ReadOnlyFolder", MakeReadOnlyFolder, Saver::Unprivileged, Named::Lock,
+                                    "Permission denied"},
+                    SaveFailureCase{"ReadOnlyFile", MakeReadOnlyFile, Saver::Here, Named::File,
+                                    "the file is read-only"},
+                    SaveFailureCase{"WriteFails", MakeUnprivilegedFile, Saver::WritesCutShort,
+                                    Named::Temporary, "File too large"},
+                    SaveFailureCase{"TemporaryIsAFolder", MakeTemporaryFolder, Saver::Here, Named::Temporary,
+                                    "Is a directory"},
+                    SaveFailureCase{"Directory", [](SettingsFiles& f) { fs::create_directory(f.userFile); },
+                                    Saver::Here, Named::File, "Is a directory"},
+                    SaveFailureCase{"TooLarge", [](SettingsFiles& f) { MakeHugeFile(f.userFile); },
+                                    Saver::Here, Named::File, "File too large"},
+                    SaveFailureCase{"FolderIsAFile",
+                                    [](SettingsFiles& f) {
+                                        WriteFile(f.userFile.parent_path() / "Tilmora", "x");
+                                        f.userFile = f.userFile.parent_path() / "Tilmora" / "Settings.ini";
+                                    },
+                                    Saver::Here, Named::Folder, "Not a directory"}),
     [](const auto& param) { return param.param.name; });
 
 TEST(SaveCurrentSettings, KeepsPermissionsAndWritesThroughLinks) {
@@ -335,6 +368,71 @@ TEST(SaveCurrentSettings, WriterKilledMidLoopLeavesOneWholeSave) {
     EXPECT_EQ(SavedValues(FileContent(files.userFile)), sitesSaved);
     EXPECT_TRUE(ui.warnings.empty());
 }
+
+// `head` padded with one comment line to `size` bytes.
+std::string PaddedTo(std::size_t size, const std::string& head) {
+    return head + "; " + std::string(size - head.size() - 3, 'x') + "\n";
+}
+
+struct NearCapCase {
+    const char* name;
+    std::string content;
+    bool saved; // else refused with the file kept
+};
+
+class NearTheCap : public testing::TestWithParam<NearCapCase> {};
+
+// A save never writes what the next start would refuse, and the reader takes every file
+// up to the cap.
+TEST_P(NearTheCap, SaveKeepsTheFileLoadable) {
+    const NearCapCase& c = GetParam();
+    TempFolder folder;
+    const SettingsFiles files = folder.Files();
+    WriteFile(files.userFile, c.content);
+    SearchSelection selection;
+    SetBoxValue(selection, "chkpeeron", 1);
+    FakeSettingsUi ui;
+    SaveCurrentSettings(selection, files, ui);
+
+    SearchSelection loaded;
+    LoadCustomSettings(loaded, files);
+    if (c.saved) {
+        EXPECT_TRUE(ui.warnings.empty());
+        EXPECT_EQ(TickedBoxes(loaded), Boxes{"chkpeeron"});
+    } else {
+        EXPECT_EQ(ui.warnings,
+                  std::vector<std::string>{"The settings could not be saved to " + files.userFile.string() +
+                                           ": the settings would make it larger than 1 MiB."});
+        EXPECT_EQ(FileContent(files.userFile), c.content);
+        EXPECT_EQ(TickedBoxes(loaded), Boxes{"chklego"});
+    }
+    EXPECT_LE(fs::file_size(files.userFile), kMaxSettingsFileBytes);
+}
+
+std::string AllKeysFalse() {
+    std::string keys;
+    for (const char* key :
+         {"AuctionBrick", "BIPortal", "BrickLink", "BrickLink Catalog", "Brickset", "Brickshelf", "Ebay",
+          "Ebay Australia", "Ebay Germany", "Ebay France", "Lego", "Lugnet", "Lugnet News", "MISBI", "Peeron",
+          "Lugnet Popup", "Don't Show Alert", "Minimize While Searching", "Show Save Confirm"}) {
+        keys += std::string(key) + "=False\n";
+    }
+    return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NearTheCap,
+    testing::Values(NearCapCase{"KeysThereResultFits",
+                                PaddedTo(kMaxSettingsFileBytes - 200, "[Tilmora]\n" + AllKeysFalse()), true},
+                    NearCapCase{"KeysMissingResultTooLarge",
+                                PaddedTo(kMaxSettingsFileBytes - 200, "[Tilmora]\nLego=True\n"), false},
+                    NearCapCase{"ExactlyTheCapKeysThere",
+                                PaddedTo(kMaxSettingsFileBytes, "[Tilmora]\n" + AllKeysFalse()), true},
+                    NearCapCase{"Utf16KeysMissing",
+                                "\xFF\xFE" + testing_support::Utf16(PaddedTo(kMaxSettingsFileBytes / 2 - 101,
+                                                                             "[Tilmora]\nLego=True\n")),
+                                false}),
+    [](const auto& param) { return param.param.name; });
 
 } // namespace
 } // namespace tilmora

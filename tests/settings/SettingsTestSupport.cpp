@@ -39,6 +39,15 @@ std::string FileContent(const std::filesystem::path& file) {
     return content.str();
 }
 
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+    std::string bytes;
+    for (const char c : ascii) {
+        bytes += bigEndian ? '\0' : c;
+        bytes += bigEndian ? c : '\0';
+    }
+    return bytes;
+}
+
 std::vector<std::string> TickedBoxes(const SearchSelection& selection) {
     std::vector<std::string> ticked;
     for (const SearchSite& row : SiteCatalogue()) {

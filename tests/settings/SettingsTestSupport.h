@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ void WriteFile(const std::filesystem::path& file, const std::string& content);
 // The file's bytes; "<missing>" when it cannot be read.
 std::string FileContent(const std::filesystem::path& file);
 
+// ASCII text as UTF-16 code units in the given byte order, without a byte-order mark.
+std::string Utf16(const std::string& ascii, bool bigEndian = false);
+
 // The box names of the sixteen selection boxes, chkdontshow and chkmin that are ticked.
 std::vector<std::string> TickedBoxes(const SearchSelection& selection);
 
@@ -52,6 +56,19 @@ std::vector<std::string> TickedBoxes(const SearchSelection& selection);
 // returns what it returned. Paths it uses must first go through GiveToUnprivileged.
 std::string RunUnprivileged(const std::function<std::string()>& body);
 void GiveToUnprivileged(const std::filesystem::path& path);
+
+// Sets an environment variable, or unsets it for an empty optional, until destroyed.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::optional<std::string>& value);
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment();
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
 
 // Runs `body` in a child process; the child ends with _exit and never returns here.
 int StartChild(const std::function<void()>& body);

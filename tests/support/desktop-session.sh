@@ -14,6 +14,10 @@ start_x_server() {
         sleep 0.1
     done
     export DISPLAY=":$(cat "$work/display")"
+    # This X server, whatever platform the calling shell asks Qt for (a Wayland user's
+    # QT_QPA_PLATFORM=wayland would send the program to a compositor that is not there).
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
 }
 
 # An X server and a window manager, so that new windows get the focus.

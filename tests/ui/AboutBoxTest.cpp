@@ -3,13 +3,13 @@
 #include "AboutPicture.h"
 #include "ClippedCaptions.h"
 #include "HelpBoxes.h"
+#include "LayoutFactor.h"
 #include "ProgramVersion.h"
 #include "TestApplication.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,12 +31,26 @@ TEST(HowtoBox, IsSevenLinesJoinedByCrLfWithTheFifthEmpty) {
                         "To load default settings, use \"Load Default Settings\" in the File Menu.");
 }
 
+TEST(HowtoBox, ShowsEachOfItsLinesOnOneLine) {
+    TestApplicationScope application;
+    bool shown = false;
+    WhenModalShown([&shown](QWidget& box) {
+        const auto& label = *box.findChild<QLabel*>("qt_msgbox_label");
+        // No narrower than the text needs: no line wraps.
+        EXPECT_EQ(label.heightForWidth(label.width()), label.heightForWidth(100000));
+        shown = true;
+        box.close();
+    });
+    ShowModalBox(nullptr, HowtoBox());
+    EXPECT_TRUE(shown);
+}
+
 class AboutBoxTest : public testing::Test {
 protected:
     void TearDown() override { ModalBoxAnswers::Reset(); }
 
     TestApplicationScope application;
-    AboutBox box;
+    AboutBox box{CommonLayoutFactor()};
     AboutPicture& picture = box.Picture();
 };
 
@@ -44,7 +58,7 @@ TEST_F(AboutBoxTest, ShowsVersionCreditAndAFocusableIcon) {
     EXPECT_EQ(box.objectName(), "frmAbout");
     EXPECT_EQ(box.windowTitle(), "About Tilmora");
     EXPECT_EQ(box.findChild<QLabel*>("Label1")->text(), kAboutVersionCaption);
-    EXPECT_TRUE(box.findChild<QLabel*>("Label2")->text().contains(QRegularExpression("\\b20\\d\\d\\b \\w+")));
+    EXPECT_EQ(box.findChild<QLabel*>("Label2")->text(), "© 2026 Tilmora developers");
     EXPECT_EQ(picture.objectName(), "Picture1");
     QStringList focusable;
     for (const QWidget* child : box.findChildren<QWidget*>()) {

@@ -1,6 +1,7 @@
 #include "AlertDialog.h"
 
 #include "ClippedCaptions.h"
+#include "LayoutFactor.h"
 #include "TestApplication.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ class AlertDialogTest : public testing::Test {
 protected:
     TestApplicationScope application;
     SearchSelection selection;
-    AlertDialog dialog{selection, nullptr};
+    AlertDialog dialog{selection, nullptr, CommonLayoutFactor()};
 };
 
 TEST_F(AlertDialogTest, ShowsItsTextsAndTabsThroughBoxThenButtons) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TwipLayout.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,10 +21,9 @@ inline QStringList ClippedCaptions(const QWidget& window) {
         if (!captioned) {
             continue;
         }
-        const bool fits =
-            label != nullptr && label->wordWrap()
-                ? label->heightForWidth(label->width()) <= label->height()
-                : control->sizeHint().expandedTo(control->minimumSizeHint()).width() <= control->width();
+        const bool fits = label != nullptr && label->wordWrap()
+                              ? label->heightForWidth(label->width()) <= label->height()
+                              : TwipLayout::CaptionWidth(*control) <= control->width();
         if (!fits) {
             clipped << control->objectName();
         }

@@ -3,11 +3,13 @@
 #include "BrowserFixture.h"
 #include "ClippedCaptions.h"
 #include "HelpBoxes.h"
+#include "LayoutFactor.h"
 #include "ModalBox.h"
 #include "ProgramVersion.h"
 #include "SystemBrowserLauncher.h"
 #include "TestApplication.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -82,7 +84,8 @@ public:
 
     // Creates and shows the window as the program does, with the focus in the search box.
     MainWindow& Start() {
-        window = std::make_unique<MainWindow>(MainWindowParts{selection, files, launcher, hosts, popup});
+        window = std::make_unique<MainWindow>(
+            MainWindowParts{selection, files, launcher, hosts, popup, CommonLayoutFactor()});
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -343,6 +346,45 @@ TEST_F(MainWindowTest, EscapeDoesNothing) {
     EXPECT_THAT(launcher.addresses, IsEmpty());
 }
 
+TEST_F(MainWindowTest, EnterAfterALoneAltActsInTheMenuBarAndStartsNoSearch) {
+    Start();
+    Type("10179");
+    QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
+    SearchBox().setFocus();
+    QTest::keyClick(&SearchBox(), Qt::Key_Alt);
+    ASSERT_EQ(Focused(), window->menuBar());
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_THAT(launcher.addresses, IsEmpty());
+    auto& file = Find<QMenu>(*window, "File");
+    EXPECT_TRUE(QTest::qWaitFor([&file] { return file.isVisible(); }));
+    file.close();
+}
+
+TEST_F(MainWindowTest, EveryControlHasAnAccessibleNameAndTheSearchBoxIsNamedByItsLabel) {
+    Start();
+    EXPECT_EQ(Find<QLabel>(*window, "Label1").buddy(), &SearchBox());
+    const auto name = [](QWidget& control) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+        return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(name(SearchBox()), "Enter search query here:");
+    window->findChild<QAction*>("About")->trigger();
+    QWidget& about = *TopLevel("frmAbout");
+    QWidget& alert = Find<QWidget>(*window, "frmwarning");
+    QStringList unnamed;
+    for (QWidget* shown : {static_cast<QWidget*>(window.get()), &alert, &about}) {
+        for (QWidget* control : shown->findChildren<QWidget*>()) {
+            // Qt's own helpers have no names of ours; the rules are decoration.
+            const QString id = control->objectName();
+            if (!id.isEmpty() && !id.startsWith("qt_") && id != "Line1" && id != "frmwarning" &&
+                name(*control).isEmpty()) {
+                unnamed << id;
+            }
+        }
+    }
+    EXPECT_THAT(unnamed, IsEmpty()) << unnamed.join(", ").toStdString();
+}
+
 TEST_F(MainWindowTest, ClickingThePopupBoxClearsTheSiteBoxesOnScreenAtOnce) {
     Start();
     QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
@@ -492,6 +534,32 @@ INSTANTIATE_TEST_SUITE_P(Ways, ExitWays,
                                                   }}),
                          [](const auto& param) { return param.param.name; });
 
+class ExitQuestion : public MainWindowTest, public testing::WithParamInterface<MessageAnswer> {};
+
+TEST_P(ExitQuestion, StaysOpenOnEscapeAndCloseUntilYesSavesOrNoDoesNot) {
+    WriteFile(files.userFile, "[Tilmora]\nShow Save Confirm=True\n");
+    Start();
+    QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
+    const MessageAnswer answer = GetParam();
+    bool stayedOpen = false;
+    WhenModalShown([&](QWidget& box) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        box.close();
+        QCoreApplication::processEvents();
+        stayedOpen = box.isVisible() && window->isVisible();
+        auto& question = dynamic_cast<QMessageBox&>(box);
+        question.button(answer == MessageAnswer::Yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    EXPECT_TRUE(EndsTheProgram([this] { window->close(); }));
+    EXPECT_TRUE(stayedOpen);
+    QFile saved(QString::fromStdString(files.userFile.string()));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().contains("BrickLink=True"), answer == MessageAnswer::Yes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitQuestion, testing::Values(MessageAnswer::Yes, MessageAnswer::No),
+                         [](const auto& param) { return param.param == MessageAnswer::Yes ? "Yes" : "No"; });
+
 TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
     Start();
     EXPECT_TRUE(EndsTheProgram([this] { window->close(); }));
@@ -508,8 +576,8 @@ public:
         desktop.ApplyToThisProcess();
         desktop.RegisterBrowser("sh -c '\"$0\" \"$1\"; exec sleep 8' " + BrowserFixture::RecordingBrowser() +
                                 " %u");
-        window =
-            std::make_unique<MainWindow>(MainWindowParts{selection, files, systemLauncher, hosts, popup});
+        window = std::make_unique<MainWindow>(
+            MainWindowParts{selection, files, systemLauncher, hosts, popup, CommonLayoutFactor()});
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

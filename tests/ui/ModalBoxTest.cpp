@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ TEST_P(RealModalBox, ShowsTitleTextIconAndAnswers) {
         EXPECT_EQ(box.icon(), QMessageBox::Warning);
         if (GetParam().buttons == ModalBoxButtons::YesNo) {
             EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
+            EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
         }
         GetParam().act(box);
     });
@@ -50,8 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                     [](QMessageBox& b) { b.button(QMessageBox::Yes)->click(); }, MessageAnswer::Yes},
         RealBoxCase{"No", ModalBoxButtons::YesNo, [](QMessageBox& b) { b.button(QMessageBox::No)->click(); },
                     MessageAnswer::No},
-        RealBoxCase{"ClosedIsNo", ModalBoxButtons::YesNo, [](QMessageBox& b) { b.close(); },
-                    MessageAnswer::No}),
+        RealBoxCase{"EscapeAndCloseLeaveItOpen", ModalBoxButtons::YesNo,
+                    [](QMessageBox& b) {
+                        QTest::keyClick(&b, Qt::Key_Escape);
+                        b.close();
+                        EXPECT_TRUE(b.isVisible());
+                        b.button(QMessageBox::Yes)->click();
+                    },
+                    MessageAnswer::Yes}),
     [](const auto& param) { return param.param.name; });
 
 TEST(ModalBoxAnswers, AnswersQueuedBoxesInOrderWithoutShowingThem) {

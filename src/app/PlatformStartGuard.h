@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace tilmora {
+
+// While it lives, a fatal message from Qt ends the program with the program's
+// own no-display message and status 1. Qt has no error return for a display
+// platform that cannot start (a DISPLAY with no X server behind it, a Wayland
+// platform with no compositor): it reports that as fatal and aborts. So the
+// guard is held while the application object is made, and only then.
+class PlatformStartGuard {
+public:
+    PlatformStartGuard();
+    ~PlatformStartGuard();
+    PlatformStartGuard(const PlatformStartGuard&) = delete;
+    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    static QtMessageHandler previous_;
+};
+
+} // namespace tilmora

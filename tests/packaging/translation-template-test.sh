@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The build collects every text the user sees into a translation template: the
+# windows' own texts and the core's marked ones, each exactly as the program shows it.
+# Usage: translation-template-test.sh BUILD_DIR TEMPLATE
+set -euo pipefail
+build=$1
+template=$2
+rm -f "$template"
+cmake --build "$build" --target translation_template
+failed=0
+while IFS= read -r text; do
+    if ! grep -qF "<source>$text</source>" "$template"; then
+        echo "not in the template: $text"
+        failed=1
+    fi
+done <<'TEXTS'
+Search Site(s)
+E&amp;xit
+Tilmora - Alert!
+© 2026 Tilmora developers
+Tilmora - Lugnet Set Popup
+To save your search settings, use &quot;Save Current Settings&quot; in the File Menu.
+Please select at least one search site.
+The search query contains a character that cannot be passed to the browser.
+Unable to open URL. Install browser first!
+Lugnet Popup (QuickSearch)
+TEXTS
+exit $failed
