@@ -1,7 +1,8 @@
 // Runs a search through the system's browser launcher as the program does, for
-// the end-to-end tests: `tilmora-launch-probe [--host HOST] [--no-wait]
-// QUERY_FILE BOX...` ticks the boxes and searches for the bytes of QUERY_FILE,
-// with every site's host set to HOST when given. Only the windows are stood in
+// the end-to-end tests: `tilmora-launch-probe [--host HOST] [--host-of NAME HOST]
+// [--no-wait] QUERY_FILE BOX...` ticks the boxes and searches for the bytes of
+// QUERY_FILE, with every site's host set to HOST when given, and then the host
+// named NAME in the host table to its own HOST. Only the windows are stood in
 // for: each message is printed as one line "message: TEXT", and the wait for
 // a started browser polls its handle; --no-wait takes the waits away.
 
@@ -60,10 +61,14 @@ int main(int argc, char** argv) {
             for (const auto& site : tilmora::SiteCatalogue()) {
                 hosts.Set(site.host, argv[next]);
             }
+        } else if (std::strcmp(argv[next], "--host-of") == 0 && next + 2 < argc) {
+            hosts.Set(argv[next + 1], argv[next + 2]);
+            next += 2;
         }
     }
     if (next >= argc) {
-        std::cerr << "usage: tilmora-launch-probe [--host HOST] [--no-wait] QUERY_FILE BOX...\n";
+        std::cerr << "usage: tilmora-launch-probe [--host HOST] [--host-of NAME HOST] [--no-wait] QUERY_FILE "
+                     "BOX...\n";
         return 2;
     }
     std::ifstream in(argv[next], std::ios::binary);

@@ -54,7 +54,9 @@ windows() {
 
 search() {
     local run=$1 tries=0
-    "$probe" --host "$host" "$work/query" "${all_site_boxes[@]}" >"$work/probe-$run.log" 2>&1 || fail "$run: the probe failed"
+    # Two eBay sites share a path: one of them by another loopback name, so that the browser
+    # has two addresses. Firefox fetches an address that two of its tabs open once more.
+    "$probe" --host "$host" --host-of ebayfr "localhost:${host##*:}" "$work/query" "${all_site_boxes[@]}" >"$work/probe-$run.log" 2>&1 || fail "$run: the probe failed"
     grep "^message: " "$work/probe-$run.log" && fail "run $run: the probe showed messages"
     until (($(page_requests | wc -l) >= 15 * run)); do
         ((++tries < 600)) || fail "run $run: only $(page_requests | wc -l) requests: $(page_requests)"
