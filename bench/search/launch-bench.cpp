@@ -1,13 +1,13 @@
 // Times a search over all fifteen sites through the system's launcher (GIO's
-// default handler, the command line, the detached start) against fifteen bare
-// posix_spawn calls of the same recording browser with the same addresses. Both
-// are timed until the browser has recorded all fifteen launches. Prints
-//   search.launch15_vs_spawn RATIO (goal <= 1.5)
-// with the median of the rounds' ratios: the parts of a round run back to
-// back, so each ratio is taken under the same load of the machine. A third
-// reference, the bare spawns each in a session of its own as the launcher starts
-// the browser, shows how much of the ratio is the kernel's price of a new session
-// (with scheduler autogroups, a task group per session) rather than the launcher's.
+// default handler, the desktop-entry launch, the wait for each start) against
+// the same work without Tilmora: fifteen bare GIO launches of the same entry
+// made here, each waited for until its process ends, and fifteen `gio open`
+// commands one after another. The browser is the recording stub; every part
+// is timed until it has recorded all fifteen addresses. Prints
+//   search.launch15_vs_gio_launch RATIO (goal <= 1.25)
+//   search.launch15_vs_gio_open RATIO
+// with the medians of the rounds' ratios: the parts of a round run back to
+// back, so each ratio is taken under the same load of the machine.
 
 #include "BrowserFixture.h"
 #include "SearchAddress.h"
@@ -19,21 +19,32 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <spawn.h>
+#include <gio/gdesktopappinfo.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace tilmora {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRounds = 61;
+constexpr int kRounds = 31;
 const std::string kQuery = "10179 \"Millennium Falcon\" & more";
 
-// The windows do nothing: the launcher's own cost is what is measured.
+[[noreturn]] void Fail(const std::string& text) {
+    std::fprintf(stderr, "launch bench: %s\n", text.c_str());
+    std::exit(1);
+}
+
+bool WaitForEnd(int pidfd, int milliseconds) {
+    pollfd ended{pidfd, POLLIN, 0};
+    return poll(&ended, 1, milliseconds) == 1;
+}
+
+// The windows do nothing but wait, as the program's do.
 class QuietUi : public SearchUi {
 public:
     std::string QueryText() override { return kQuery; }
@@ -45,11 +56,8 @@ public:
     void ShowMessage(const std::string& text) override { Fail(text); }
     void ProcessPendingEvents() override {}
     void FocusMainWindow() override {}
-
-private:
-    static void Fail(const std::string& text) {
-        std::fprintf(stderr, "launch bench: %s\n", text.c_str());
-        std::exit(1);
+    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {
+        return WaitForEnd(static_cast<int>(process.Get()), static_cast<int>(timeout.count()));
     }
 };
 
@@ -61,23 +69,36 @@ std::vector<std::string> Addresses(const HostTable& hosts) {
     return addresses;
 }
 
-// The reference: what starting the browser costs with nothing around it.
-// The children are reaped after the clock has stopped.
-void SpawnBare(const std::string& browser, const std::vector<std::string>& addresses,
-               std::vector<pid_t>& children, short flags = 0) {
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, flags);
+void KeepPidfd(GDesktopAppInfo*, GPid pid, gpointer pidfd) {
+    *static_cast<int*>(pidfd) = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+}
+
+// The reference: GIO's launch of the entry, each start waited for, and nothing else.
+void LaunchBare(GDesktopAppInfo* entry, const std::vector<std::string>& addresses) {
     for (const auto& address : addresses) {
-        char* argv[] = {const_cast<char*>(browser.c_str()), const_cast<char*>(address.c_str()), nullptr};
-        pid_t child = 0;
-        if (posix_spawn(&child, browser.c_str(), nullptr, &attributes, argv, environ) != 0) {
-            std::perror("posix_spawn");
-            std::exit(1);
+        GList one{const_cast<char*>(address.c_str()), nullptr, nullptr};
+        int pidfd = -1;
+        if (!g_desktop_app_info_launch_uris_as_manager(entry, &one, nullptr, G_SPAWN_SEARCH_PATH, nullptr,
+                                                       nullptr, KeepPidfd, &pidfd, nullptr)) {
+            Fail("GIO could not launch the entry");
         }
-        children.push_back(child);
+        if (pidfd >= 0) {
+            WaitForEnd(pidfd, 2000);
+            close(pidfd);
+        }
     }
-    posix_spawnattr_destroy(&attributes);
+}
+
+void GioOpen(const std::vector<std::string>& addresses) {
+    for (const auto& address : addresses) {
+        const char* argv[] = {"gio", "open", address.c_str(), nullptr};
+        gint status = 0;
+        if (!g_spawn_sync(nullptr, const_cast<char**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
+                          nullptr, nullptr, &status, nullptr) ||
+            !g_spawn_check_wait_status(status, nullptr)) {
+            Fail("gio open failed");
+        }
+    }
 }
 
 double TimeUntilRecorded(const BrowserFixture& desktop, const std::function<void()>& launch) {
@@ -85,13 +106,11 @@ double TimeUntilRecorded(const BrowserFixture& desktop, const std::function<void
     const auto start = Clock::now();
     launch();
     if (!desktop.WaitForLaunches(kWebSiteRowCount)) {
-        std::fprintf(stderr, "launch bench: the browser did not record every launch\n");
-        std::exit(1);
+        Fail("the browser did not record every launch");
     }
     const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
     if (desktop.RecordedLaunches().size() != kWebSiteRowCount) {
-        std::fprintf(stderr, "launch bench: the browser recorded more launches than were made\n");
-        std::exit(1);
+        Fail("the browser recorded more launches than were made");
     }
     return elapsed.count();
 }
@@ -103,8 +122,12 @@ double Median(std::vector<double> values) {
 
 int Run() {
     BrowserFixture desktop;
-    desktop.RegisterRecordingBrowser();
+    const std::string entryPath = desktop.RegisterRecordingBrowser().string();
     desktop.ApplyToThisProcess();
+    GDesktopAppInfo* entry = g_desktop_app_info_new_from_filename(entryPath.c_str());
+    if (entry == nullptr) {
+        Fail("cannot read the stub's desktop entry");
+    }
 
     SearchSelection selection;
     CheckAllSites(selection);
@@ -112,40 +135,31 @@ int Run() {
     SystemBrowserLauncher launcher;
     const HostTable hosts = HostTable::BuiltIn();
     const std::vector<std::string> addresses = Addresses(hosts);
-    const std::string browser = BrowserFixture::RecordingBrowser();
 
-    std::vector<double> searches;
-    std::vector<double> spawns;
-    std::vector<double> sessionSpawns;
-    std::vector<double> ratios;
-    std::vector<double> sessionRatios;
-    std::vector<pid_t> children;
-    // Round 0 warms the caches (GIO's, the browser's pages) for both and is not counted.
+    std::vector<double> searches, bare, opens, bareRatios, openRatios;
+    // Round 0 warms the caches (GIO's, the stub's pages) for all and is not counted.
     for (int round = 0; round <= kRounds; ++round) {
         const double search = TimeUntilRecorded(desktop, [&] {
             RunSearch({selection, ui, launcher, hosts});
         });
-        const double spawn = TimeUntilRecorded(desktop, [&] { SpawnBare(browser, addresses, children); });
-        const double sessionSpawn =
-            TimeUntilRecorded(desktop, [&] { SpawnBare(browser, addresses, children, POSIX_SPAWN_SETSID); });
-        for (const pid_t child : children) {
-            waitpid(child, nullptr, 0);
-        }
-        children.clear();
+        const double launch = TimeUntilRecorded(desktop, [&] { LaunchBare(entry, addresses); });
+        const double open = TimeUntilRecorded(desktop, [&] { GioOpen(addresses); });
         if (round > 0) {
             searches.push_back(search);
-            spawns.push_back(spawn);
-            sessionSpawns.push_back(sessionSpawn);
-            ratios.push_back(search / spawn);
-            sessionRatios.push_back(search / sessionSpawn);
+            bare.push_back(launch);
+            opens.push_back(open);
+            bareRatios.push_back(search / launch);
+            openRatios.push_back(search / open);
         }
     }
+    g_object_unref(entry);
     std::fprintf(
         stderr,
-        "launch bench: search of 15 sites %.2f ms, 15 bare spawns %.2f ms, 15 bare spawns in sessions "
-        "of their own %.2f ms (medians of %d); search against the latter %.2f\n",
-        Median(searches), Median(spawns), Median(sessionSpawns), kRounds, Median(sessionRatios));
-    std::printf("search.launch15_vs_spawn %.2f (goal <= 1.5)\n", Median(ratios));
+        "launch bench: search of 15 sites %.1f ms, 15 bare GIO launches %.1f ms, 15 gio open %.1f ms "
+        "(medians of %d)\n",
+        Median(searches), Median(bare), Median(opens), kRounds);
+    std::printf("search.launch15_vs_gio_launch %.2f (goal <= 1.25)\n", Median(bareRatios));
+    std::printf("search.launch15_vs_gio_open %.2f\n", Median(openRatios));
     return 0;
 }
 

@@ -9,7 +9,7 @@ DefaultBrowserLauncher::DefaultBrowserLauncher(Registry& registry, ProcessStarte
     : registry_(registry)
     , starter_(starter) {}
 
-void DefaultBrowserLauncher::LaunchUrl(const std::string& address, LauncherUi& ui) {
+void DefaultBrowserLauncher::LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) {
     const std::string program = FindBrowserProgram(registry_);
     if (program == kInvalidProgram) {
         ui.ShowMessage(std::string(kNoBrowserMessage));
@@ -17,9 +17,15 @@ void DefaultBrowserLauncher::LaunchUrl(const std::string& address, LauncherUi& u
     }
     // The address is one quoted argument, so nothing in a query can add
     // arguments or options to the browser's command line.
-    if (const auto failure = starter_.Start(program + " " + QuoteWindowsArgument(address))) {
-        ui.ShowMessage("Unable to open URL. " + *failure);
+    const ProcessStart started = starter_.Start(program + " " + QuoteWindowsArgument(address));
+    if (started.failure) {
+        ui.ShowMessage("Unable to open URL. " + *started.failure);
         return;
+    }
+    // One site after another: a browser still starting up cannot take the next address.
+    if (!started.process.Empty() && waits.wholeWaits < kWholeWaitsPerRun &&
+        !ui.WaitForProcess(started.process, kLaunchWait)) {
+        ++waits.wholeWaits;
     }
     ui.ProcessPendingEvents();
     ui.FocusMainWindow();

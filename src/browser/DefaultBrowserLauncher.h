@@ -13,11 +13,12 @@ inline constexpr std::string_view kNoBrowserMessage =
     TILMORA_TRANSLATE_NOOP("core", "Unable to open URL. Install browser first!");
 
 // Starts the browser registered for web addresses with one address, looking it
-// up afresh each time, so a change of the default browser applies at once.
+// up afresh each time, so a change of the default browser applies at once;
+// then waits a while for the started process (see LaunchWaits.h).
 class DefaultBrowserLauncher : public UrlLauncher {
 public:
     DefaultBrowserLauncher(Registry& registry, ProcessStarter& starter);
-    void LaunchUrl(const std::string& address, LauncherUi& ui) override;
+    void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override;
 
 private:
     Registry& registry_;

@@ -1,61 +1,34 @@
 #include "BrowserProgram.h"
-#include "DesktopExec.h"
+#include "Gio_linux.h"
 #include "SnapshotRegistry.h"
-
-#include <dlfcn.h>
-#include <gio/gio.h>
 
 namespace tilmora {
 
 namespace {
 
-// The GIO calls the lookup needs. GIO is opened at the first lookup instead of
-// being linked: linked, it and the libraries under it would load at every start of
-// the program, long before the first search needs them.
-struct GioCalls {
-    decltype(&g_app_info_get_default_for_uri_scheme) defaultForUriScheme = nullptr;
-    decltype(&g_app_info_get_commandline) commandLine = nullptr;
-    decltype(&g_object_unref) unref = nullptr;
-};
-
-template <typename Call> void Resolve(void* library, const char* name, Call& call) {
-    call = reinterpret_cast<Call>(dlsym(library, name));
-}
-
-// Null when GIO cannot be opened; then no default browser can be found.
-const GioCalls* Gio() {
-    static const GioCalls calls = [] {
-        GioCalls found;
-        // Stays open for the rest of the run.
-        if (void* library = dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL)) {
-            Resolve(library, "g_app_info_get_default_for_uri_scheme", found.defaultForUriScheme);
-            Resolve(library, "g_app_info_get_commandline", found.commandLine);
-            Resolve(library, "g_object_unref", found.unref);
-        }
-        return found;
-    }();
-    const bool complete =
-        calls.defaultForUriScheme != nullptr && calls.commandLine != nullptr && calls.unref != nullptr;
-    return complete ? &calls : nullptr;
-}
-
-// The freedesktop default handler of http addresses, as GIO finds it by the
-// MIME-applications rules; nothing when there is none or it has no Exec line.
-std::optional<std::string> DefaultBrowserProgram() {
+// The desktop file of the freedesktop default handler of http addresses, as
+// GIO finds it by the MIME-applications rules; nothing when there is none. A
+// path holding a double quote cannot stand in a Windows command line (Windows
+// file names never hold one), so it counts as none.
+std::optional<std::string> DefaultBrowserEntry() {
     const GioCalls* gio = Gio();
     GAppInfo* handler = gio == nullptr ? nullptr : gio->defaultForUriScheme("http");
     if (handler == nullptr) {
         return std::nullopt;
     }
-    const char* exec = gio->commandLine(handler);
-    auto program = exec == nullptr ? std::nullopt : BrowserProgramOfExec(exec, FlatpakLauncherFolders());
+    const bool isEntry = gio->isA(reinterpret_cast<GTypeInstance*>(handler), gio->desktopAppInfoType());
+    const char* file = isEntry ? gio->fileName(reinterpret_cast<GDesktopAppInfo*>(handler)) : nullptr;
+    std::optional<std::string> entry;
+    if (file != nullptr && std::string_view(file).find('"') == std::string_view::npos) {
+        entry = file;
+    }
     gio->unref(handler);
-    return program;
+    return entry;
 }
 
 // Presents the desktop's default browser as the one registry key the launcher
-// reads, holding a Windows-form command; every other key is missing. The key
-// is read anew each time it is opened.
+// reads, holding a Windows-form command that names its desktop entry; every
+// other key is missing. The key is read anew each time it is opened.
 class DesktopRegistry final : public SnapshotRegistry {
 protected:
     std::optional<std::vector<StoredRegistryValue>> ReadKey(RegistryKey root,
@@ -64,8 +37,8 @@ protected:
             return std::nullopt;
         }
         std::vector<StoredRegistryValue> values;
-        if (const auto program = DefaultBrowserProgram()) {
-            const std::string command = "\"" + *program + "\" \"%1\"";
+        if (const auto entry = DefaultBrowserEntry()) {
+            const std::string command = "\"" + *entry + "\" \"%1\"";
             std::vector<std::uint8_t> data(command.begin(), command.end());
             data.push_back(0); // stored with its terminating null
             values.push_back({"", kRegistryText, std::move(data)});

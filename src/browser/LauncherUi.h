@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ProcessHandle.h"
+
+#include <chrono>
 #include <string>
 
 namespace tilmora {
@@ -13,6 +16,9 @@ public:
     virtual void ProcessPendingEvents() = 0;
     // Activates the main window without restoring it when minimised.
     virtual void FocusMainWindow() = 0;
+    // Runs the event loop until the process has ended or `timeout` has passed,
+    // so the windows keep answering meanwhile; true when the process ended.
+    virtual bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) = 0;
 };
 
 } // namespace tilmora

@@ -1,18 +1,27 @@
 #pragma once
 
+#include "ProcessHandle.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace tilmora {
 
-// Starts a program from a Windows-form command line, detached and not waited for.
+// What one start gave: a sentence naming the program and the system's reason
+// why it could not be started, or else the started process to wait for
+// (perhaps empty, when the start has no process of its own).
+struct ProcessStart {
+    std::optional<std::string> failure;
+    ProcessHandle process;
+};
+
+// Starts a program from a Windows-form command line, detached: it runs on
+// after this program, which never has to reap it.
 class ProcessStarter {
 public:
     virtual ~ProcessStarter() = default;
-    // Nothing once the program runs; otherwise a sentence naming the program
-    // and the system's reason why it could not be started.
-    virtual std::optional<std::string> Start(const std::string& commandLine) = 0;
+    virtual ProcessStart Start(const std::string& commandLine) = 0;
 };
 
 std::unique_ptr<ProcessStarter> MakeSystemProcessStarter();

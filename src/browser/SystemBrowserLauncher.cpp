@@ -7,8 +7,8 @@ SystemBrowserLauncher::SystemBrowserLauncher()
     , starter_(MakeSystemProcessStarter())
     , launcher_(*registry_, *starter_) {}
 
-void SystemBrowserLauncher::LaunchUrl(const std::string& address, LauncherUi& ui) {
-    launcher_.LaunchUrl(address, ui);
+void SystemBrowserLauncher::LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) {
+    launcher_.LaunchUrl(address, ui, waits);
 }
 
 } // namespace tilmora

@@ -10,7 +10,7 @@ namespace tilmora {
 class SystemBrowserLauncher : public UrlLauncher {
 public:
     SystemBrowserLauncher();
-    void LaunchUrl(const std::string& address, LauncherUi& ui) override;
+    void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override;
 
 private:
     std::unique_ptr<Registry> registry_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LaunchWaits.h"
 #include "LauncherUi.h"
 
 #include <string>
@@ -7,10 +8,11 @@
 namespace tilmora {
 
 // Opens one address in the user's default browser, or tells the user why not.
+// The launches of one run share `waits`.
 class UrlLauncher {
 public:
     virtual ~UrlLauncher() = default;
-    virtual void LaunchUrl(const std::string& address, LauncherUi& ui) = 0;
+    virtual void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) = 0;
 };
 
 } // namespace tilmora

@@ -8,10 +8,17 @@
 namespace tilmora {
 
 void StartSearch(const SearchContext& context) {
-    if (context.ui.QueryText().empty()) {
+    const std::string query = context.ui.QueryText();
+    if (query.empty()) {
         context.ui.ShowWarning(
             TILMORA_TRANSLATE_NOOP("core", "Please enter a search query in the search field."));
         context.ui.FocusSearchBox();
+        return;
+    }
+    // A pasted NUL would cut the browser's argument short without a word.
+    if (query.find('\0') != std::string::npos) {
+        context.ui.ShowWarning(TILMORA_TRANSLATE_NOOP(
+            "core", "The search query contains a character that cannot be passed to the browser."));
         return;
     }
     CountSelectedSites(context.selection);
@@ -32,11 +39,12 @@ void StartSearch(const SearchContext& context) {
 void RunSearch(const SearchContext& context) {
     // Each box and the query are read only when the run reaches them: the
     // launcher lets pending events run, so the user may change either meanwhile.
+    LaunchWaits waits;
     for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
         const SearchSite& site = SiteCatalogue()[row];
         if (context.selection.BoxValue(site.boxName) == 1) {
             context.launcher.LaunchUrl(ComposeSearchAddress(site, context.ui.QueryText(), context.hosts),
-                                       context.ui);
+                                       context.ui, waits);
         }
     }
     if (context.selection.BoxValue(kChkPic) == 1) {

@@ -6,6 +6,7 @@
 #include "CoreText.h"
 #include "HelpBoxes.h"
 #include "ModalBox.h"
+#include "ProcessEndWait.h"
 #include "ProgramIcon.h"
 #include "ProgramVersion.h"
 #include "SearchAddress.h"
@@ -284,7 +285,15 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::Search() {
+    // The launches let events run: a second Search meanwhile would open every site again.
+    if (searching_) {
+        return;
+    }
+    searching_ = true;
+    setCursor(Qt::BusyCursor);
     StartSearch({parts_.selection, *this, *this, parts_.hosts});
+    unsetCursor();
+    searching_ = false;
 }
 
 void MainWindow::ShowHowto() {
@@ -306,9 +315,9 @@ void MainWindow::BoxValueChanged(std::string_view box, int value) {
     }
 }
 
-void MainWindow::LaunchUrl(const std::string& address, LauncherUi& ui) {
+void MainWindow::LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) {
     if (!ending_) {
-        parts_.launcher.LaunchUrl(address, ui);
+        parts_.launcher.LaunchUrl(address, ui, waits);
     }
 }
 
@@ -357,6 +366,10 @@ void MainWindow::FocusMainWindow() {
         raise();
         activateWindow();
     }
+}
+
+bool MainWindow::WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) {
+    return !ending_ && WaitForProcessEnd(process, timeout);
 }
 
 MessageAnswer MainWindow::AskSaveOnExit() {

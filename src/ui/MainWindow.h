@@ -62,6 +62,7 @@ public:
     void ShowMessage(const std::string& text) override;
     void ProcessPendingEvents() override;
     void FocusMainWindow() override;
+    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override;
 
     MessageAnswer AskSaveOnExit() override;
     void ShowSaveFailure(const std::string& text) override;
@@ -86,7 +87,7 @@ private:
 
     void BoxValueChanged(std::string_view box, int value) override;
     // Once the program is ending, a search caught between two launches opens nothing more.
-    void LaunchUrl(const std::string& address, LauncherUi& ui) override;
+    void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override;
 
     MainWindowParts parts_;
     SearchBox* searchBox_ = nullptr;
@@ -94,6 +95,7 @@ private:
     AlertDialog* alert_ = nullptr;
     QPointer<AboutBox> about_;
     bool ending_ = false;
+    bool searching_ = false;
 };
 
 } // namespace tilmora

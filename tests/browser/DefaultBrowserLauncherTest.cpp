@@ -1,7 +1,9 @@
 #include "DefaultBrowserLauncher.h"
 
 #include "InMemoryRegistry.h"
+#include "StandInProcess.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tilmora {
@@ -16,6 +18,12 @@ public:
     void ShowMessage(const std::string& text) override { log_.push_back("message: " + text); }
     void ProcessPendingEvents() override { log_.push_back("events"); }
     void FocusMainWindow() override { log_.push_back("focus"); }
+    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {
+        EXPECT_FALSE(process.Empty());
+        log_.push_back("wait " + std::to_string(timeout.count()) + " ms");
+        return processEnds;
+    }
+    bool processEnds = true;
 
 private:
     Log& log_;
@@ -25,11 +33,15 @@ class RecordingStarter : public ProcessStarter {
 public:
     explicit RecordingStarter(Log& log)
         : log_(log) {}
-    std::optional<std::string> Start(const std::string& commandLine) override {
+    ProcessStart Start(const std::string& commandLine) override {
         log_.push_back("start " + commandLine);
-        return failure;
+        if (failure || !hasProcess) {
+            return {failure, {}};
+        }
+        return {std::nullopt, testing_support::StandInProcess()};
     }
     std::optional<std::string> failure;
+    bool hasProcess = true;
 
 private:
     Log& log_;
@@ -41,6 +53,9 @@ struct Fixture {
     RecordingStarter starter{log};
     InMemoryRegistry registry;
     DefaultBrowserLauncher launcher{registry, starter};
+    LaunchWaits waits;
+
+    void Launch(const std::string& address) { launcher.LaunchUrl(address, ui, waits); }
 
     void RegisterBrowser(const std::string& command) {
         registry.SetKey(kClassesRoot, "http\\shell\\open\\command", {TextValue("", command)});
@@ -50,14 +65,15 @@ struct Fixture {
 TEST(LaunchUrl, StartsTheProgramPartWithTheAddressAsOneQuotedArgument) {
     Fixture f;
     f.RegisterBrowser(R"("C:\Browser\b.exe" -osint -url "%1")");
-    f.launcher.LaunchUrl(R"(http://h/q?x="a b"&c\)", f.ui);
-    EXPECT_EQ(f.log, (Log{R"(start "C:\Browser\b.exe" "http://h/q?x=\"a b\"&c\\")", "events", "focus"}));
+    f.Launch(R"(http://h/q?x="a b"&c\)");
+    EXPECT_EQ(f.log, (Log{R"(start "C:\Browser\b.exe" "http://h/q?x=\"a b\"&c\\")", "wait 2000 ms", "events",
+                          "focus"}));
 }
 
 TEST(LaunchUrl, WithoutABrowserTellsTheUserAndStartsNothing) {
     Fixture f;
     f.RegisterBrowser(R"(C:\browser.exe %1)");
-    f.launcher.LaunchUrl("http://h/", f.ui);
+    f.Launch("http://h/");
     EXPECT_EQ(f.log, (Log{"message: Unable to open URL. Install browser first!"}));
 }
 
@@ -65,7 +81,7 @@ TEST(LaunchUrl, ProgramThatCannotStartIsReportedWithItsReason) {
     Fixture f;
     f.RegisterBrowser(R"("/gone/browser" "%1")");
     f.starter.failure = "The program /gone/browser is missing.";
-    f.launcher.LaunchUrl("http://h/", f.ui);
+    f.Launch("http://h/");
     EXPECT_EQ(f.log, (Log{R"(start "/gone/browser" "http://h/")",
                           "message: Unable to open URL. The program /gone/browser is missing."}));
 }
@@ -73,14 +89,50 @@ TEST(LaunchUrl, ProgramThatCannotStartIsReportedWithItsReason) {
 TEST(LaunchUrl, LooksTheBrowserUpAfreshForEveryAddress) {
     Fixture f;
     f.RegisterBrowser(R"("/first" "%1")");
-    f.launcher.LaunchUrl("http://a/", f.ui);
+    f.Launch("http://a/");
     f.registry.SetKey(kClassesRoot, "http\\shell\\open\\command", {});
-    f.launcher.LaunchUrl("http://b/", f.ui);
+    f.Launch("http://b/");
     f.RegisterBrowser(R"("/second" "%1")");
-    f.launcher.LaunchUrl("http://c/", f.ui);
-    EXPECT_EQ(f.log, (Log{R"(start "/first" "http://a/")", "events", "focus",
+    f.Launch("http://c/");
+    EXPECT_EQ(f.log, (Log{R"(start "/first" "http://a/")", "wait 2000 ms", "events", "focus",
                           "message: Unable to open URL. Install browser first!",
-                          R"(start "/second" "http://c/")", "events", "focus"}));
+                          R"(start "/second" "http://c/")", "wait 2000 ms", "events", "focus"}));
+}
+
+TEST(LaunchUrl, AfterTwoWholeWaitsTheRestOfTheRunDoesNotWait) {
+    Fixture f;
+    f.RegisterBrowser(R"("/terminal-browser" "%1")");
+    f.ui.processEnds = false;
+    for (const char* address : {"http://a/", "http://b/", "http://c/", "http://d/"}) {
+        f.Launch(address);
+    }
+    EXPECT_EQ(f.log, (Log{R"(start "/terminal-browser" "http://a/")", "wait 2000 ms", "events", "focus",
+                          R"(start "/terminal-browser" "http://b/")", "wait 2000 ms", "events", "focus",
+                          R"(start "/terminal-browser" "http://c/")", "events", "focus",
+                          R"(start "/terminal-browser" "http://d/")", "events", "focus"}));
+    // A new run waits again.
+    f.log.clear();
+    f.waits = {};
+    f.Launch("http://e/");
+    EXPECT_EQ(f.log, (Log{R"(start "/terminal-browser" "http://e/")", "wait 2000 ms", "events", "focus"}));
+}
+
+TEST(LaunchUrl, ProcessesThatEndInTimeNeverUseUpTheWaits) {
+    Fixture f;
+    f.RegisterBrowser(R"("/browser" "%1")");
+    for (int i = 0; i < 15; ++i) {
+        f.Launch("http://h/");
+    }
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "wait 2000 ms"), 15);
+    EXPECT_EQ(f.waits.wholeWaits, 0);
+}
+
+TEST(LaunchUrl, AStartWithoutAProcessIsNotWaitedFor) {
+    Fixture f;
+    f.RegisterBrowser(R"("/dbus-activated" "%1")");
+    f.starter.hasProcess = false;
+    f.Launch("http://h/");
+    EXPECT_EQ(f.log, (Log{R"(start "/dbus-activated" "http://h/")", "events", "focus"}));
 }
 
 } // namespace

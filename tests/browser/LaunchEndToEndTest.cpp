@@ -9,6 +9,9 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tilmora {
 namespace {
@@ -18,22 +21,30 @@ using Boxes = std::vector<std::string>;
 
 const std::string kNoBrowser = "Unable to open URL. Install browser first!";
 
-// Runs the probe in the fixture's desktop; returns the messages it showed.
-std::vector<std::string> Search(const BrowserFixture& desktop, const std::string& query, const Boxes& boxes) {
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> result;
+    for (auto& s : strings) {
+        result.push_back(s.data());
+    }
+    result.push_back(nullptr);
+    return result;
+}
+
+// Runs the probe in the fixture's desktop, or in `environment` when given;
+// returns the messages it showed. `options` go to the probe first.
+std::vector<std::string> Search(const BrowserFixture& desktop, const std::string& query, const Boxes& boxes,
+                                std::vector<std::string> options = {},
+                                std::vector<std::string> environment = {}) {
     desktop.WriteFile("query", query);
-    std::vector<std::string> arguments{TILMORA_LAUNCH_PROBE, (desktop.Root() / "query").string()};
+    std::vector<std::string> arguments{TILMORA_LAUNCH_PROBE};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back((desktop.Root() / "query").string());
     arguments.insert(arguments.end(), boxes.begin(), boxes.end());
-    std::vector<std::string> environment = desktop.Environment();
-    const auto pointers = [](std::vector<std::string>& strings) {
-        std::vector<char*> result;
-        for (auto& s : strings) {
-            result.push_back(s.data());
-        }
-        result.push_back(nullptr);
-        return result;
-    };
-    auto argv = pointers(arguments);
-    auto envp = pointers(environment);
+    if (environment.empty()) {
+        environment = desktop.Environment();
+    }
+    auto argv = Pointers(arguments);
+    auto envp = Pointers(environment);
     gchar* output = nullptr;
     gint status = 0;
     GError* error = nullptr;
@@ -81,43 +92,57 @@ TEST(LaunchEndToEnd, EveryAddressReachesTheBrowserByteForByteInCatalogueOrder) {
     }
 }
 
-TEST(LaunchEndToEnd, DesktopEntryFormsOpenTheirBrowser) {
+// What `gio open ADDRESS` gives the stub in the same desktop.
+Launches GioOpen(const BrowserFixture& desktop, const std::string& address) {
+    std::vector<std::string> arguments{"gio", "open", address};
+    std::vector<std::string> environment = desktop.Environment();
+    auto argv = Pointers(arguments);
+    auto envp = Pointers(environment);
+    gint status = 0;
+    EXPECT_TRUE(g_spawn_sync(nullptr, argv.data(), envp.data(), G_SPAWN_SEARCH_PATH_FROM_ENVP, nullptr,
+                             nullptr, nullptr, nullptr, &status, nullptr) &&
+                g_spawn_check_wait_status(status, nullptr))
+        << "gio open failed";
+    EXPECT_TRUE(desktop.WaitForLaunches(1));
+    return desktop.RecordedLaunches();
+}
+
+TEST(LaunchEndToEnd, EveryExecFormStartsWhatGioOpenStarts) {
+    const std::string stub = BrowserFixture::RecordingBrowser();
     struct Case {
         const char* form;
-        std::function<std::string(BrowserFixture&)> exec;
+        std::string exec;
+        std::string moreKeys = "";
     };
     const Case cases[] = {
-        {"plain",
-         [](BrowserFixture&) {
-             return "\"" + BrowserFixture::RecordingBrowser() + "\" --new-window %u";
-         }},
-        {"relative name on PATH",
-         [](BrowserFixture& desktop) {
-             std::filesystem::create_symlink(BrowserFixture::RecordingBrowser(),
-                                             desktop.Root() / "bin/webby");
-             return std::string("webby %u");
-         }},
-        {"snap env prefix",
-         [](BrowserFixture&) {
-             return "env BAMF_DESKTOP_FILE_HINT=/var/lib/snapd/desktop/applications/web_web.desktop " +
-                    BrowserFixture::RecordingBrowser() + " %u";
-         }},
+        {"plain", stub + " %u"},
+        {"env assignment", "env TILMORA_EXEC_VARIABLE=from-exec " + stub + " %u"},
+        {"options", stub + " --new-window -P default %u"},
+        {"quoted argument with a space", "\"" + stub + "\" \"--title=My Browser\" %u"},
+        {"sh -c wrapper", "sh -c 'exec \"$0\" --from-sh \"$1\"' " + stub + " %u"},
+        {"%U", stub + " %U"},
+        {"%%", stub + " 100%% %u"},
+        {"%i %c %k", stub + " %i %c %k %u", "Icon=tilmora-web\n"},
         {"flatpak",
-         [](BrowserFixture& desktop) {
-             // flatpak itself must not be what runs: it refuses.
-             desktop.WriteFile("bin/flatpak", "#!/bin/sh\nexit 3\n", true);
-             std::filesystem::create_directories(desktop.DataHome() / "flatpak/exports/bin");
-             std::filesystem::create_symlink(BrowserFixture::RecordingBrowser(),
-                                             desktop.DataHome() / "flatpak/exports/bin/org.example.Web");
-             return std::string("/usr/bin/env flatpak run --branch=stable --arch=x86_64 --command=web "
-                                "--file-forwarding org.example.Web @@u %u @@");
-         }},
+         "flatpak run --branch=stable --arch=x86_64 --command=web --file-forwarding org.example.Web "
+         "@@u %u @@"},
     };
+    const std::string query = "10179 \"x\" & y";
+    const Boxes box{"chkbricklink"};
     for (const auto& c : cases) {
         BrowserFixture desktop;
-        desktop.RegisterBrowser(c.exec(desktop));
-        EXPECT_EQ(Search(desktop, "10179 \"x\"", kBoxes), std::vector<std::string>{}) << c.form;
-        EXPECT_EQ(desktop.RecordedLaunches(), ExpectedLaunches("10179 \"x\"", kBoxes)) << c.form;
+        // flatpak stands in by the stub, so its arguments are recorded too.
+        std::filesystem::create_symlink(stub, desktop.Root() / "bin/flatpak");
+        desktop.RegisterBrowser(c.exec, "tilmora-test-browser.desktop", c.moreKeys);
+        EXPECT_EQ(Search(desktop, query, box), std::vector<std::string>{}) << c.form;
+        const Launches ours = desktop.RecordedLaunches();
+        desktop.ClearLaunches();
+        const Launches gio = GioOpen(desktop, ExpectedLaunches(query, box)[0][0]);
+        ASSERT_EQ(ours.size(), 1u) << c.form;
+        EXPECT_EQ(ours, gio) << c.form;
+        EXPECT_NE(std::find(ours[0].begin(), ours[0].end(), ExpectedLaunches(query, box)[0][0]),
+                  ours[0].end())
+            << c.form;
     }
 }
 
@@ -138,7 +163,7 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
         {"1 MiB query",
          [](BrowserFixture& desktop) { desktop.RegisterRecordingBrowser(); },
          std::string(1 << 20, 'q'),
-         {"Unable to open URL. ", stub, "Argument list too long"}},
+         {"Unable to open URL. ", "tilmora-test-browser.desktop\"", "Argument list too long"}},
         {"no handler at all", [](BrowserFixture&) {}, "10179", {kNoBrowser}},
         {"mimeapps names a missing entry",
          [&](BrowserFixture& desktop) { mimeapps(desktop, "missing.desktop"); },
@@ -170,17 +195,23 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
          [&](BrowserFixture& desktop) { desktop.RegisterBrowser("\"" + stub + " %u"); },
          "10179",
          {kNoBrowser}},
+        // GIO counts an entry whose program is not installed as no handler at all.
         {"Exec program missing",
-         [](BrowserFixture& desktop) { desktop.RegisterBrowser("env A=1 /nonexistent/web %u"); },
+         [](BrowserFixture& desktop) { desktop.RegisterBrowser("/nonexistent/web %u"); },
          "10179",
-         {"Unable to open URL. ", "/nonexistent/web", "No such file or directory"}},
+         {kNoBrowser}},
         {"Exec program not executable",
          [](BrowserFixture& desktop) {
              desktop.WriteFile("plain", "not a program\n");
-             desktop.RegisterBrowser("env A=1 " + (desktop.Root() / "plain").string() + " %u");
+             desktop.RegisterBrowser((desktop.Root() / "plain").string() + " %u");
          },
          "10179",
-         {"Unable to open URL. ", "/plain", "Permission denied"}},
+         {kNoBrowser}},
+        // A Windows command line cannot name such a path.
+        {"entry path with a double quote",
+         [&](BrowserFixture& desktop) { desktop.RegisterBrowser(stub + " %u", "we\"b.desktop"); },
+         "10179",
+         {kNoBrowser}},
     };
     for (const auto& c : cases) {
         BrowserFixture desktop;
@@ -199,6 +230,74 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
         }
         EXPECT_EQ(desktop.RecordedLaunches(), Launches{}) << c.what;
     }
+}
+
+Boxes AllSites() {
+    Boxes boxes;
+    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
+        boxes.emplace_back(SiteCatalogue()[row].boxName);
+    }
+    return boxes;
+}
+
+// Tells the stand-in's running browser to end.
+void QuitStandIn(const BrowserFixture& desktop) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = desktop.RecordFile().string() + ".socket";
+    path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        EXPECT_EQ(write(fd, "quit", 4), 4);
+    }
+    close(fd);
+}
+
+// A browser that is still starting cannot take the next address: only the
+// wait after each start brings every page, in order, cold and warm.
+TEST(LaunchEndToEnd, AStandInBrowserGetsAllFifteenPagesInCatalogueOrderOnlyWithTheWaits) {
+    const std::string query = "10179 x";
+    const Launches once = ExpectedLaunches(query, AllSites());
+    Launches twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    for (const bool waits : {true, false}) {
+        BrowserFixture desktop;
+        desktop.RegisterBrowser(BrowserFixture::StandInBrowser() + " %u");
+        const std::vector<std::string> options =
+            waits ? std::vector<std::string>{} : std::vector<std::string>{"--no-wait"};
+        EXPECT_EQ(Search(desktop, query, AllSites(), options), std::vector<std::string>{}); // cold
+        EXPECT_EQ(Search(desktop, query, AllSites(), options), std::vector<std::string>{}); // warm
+        EXPECT_TRUE(desktop.WaitForLaunches(twice.size()));
+        QuitStandIn(desktop);
+        if (waits) {
+            EXPECT_EQ(desktop.RecordedLaunches(), twice);
+        } else {
+            EXPECT_NE(desktop.RecordedLaunches(), twice) << "the stand-in lost no page without the waits";
+        }
+    }
+}
+
+TEST(LaunchEndToEnd, WithoutASessionBusNoneIsStarted) {
+    BrowserFixture desktop;
+    desktop.RegisterRecordingBrowser();
+    // On X11 GIO would start a bus with dbus-launch; this one only tells.
+    const std::filesystem::path calls = desktop.Root() / "dbus-launch-calls";
+    desktop.WriteFile("bin/dbus-launch", "#!/bin/sh\necho \"$@\" >> '" + calls.string() + "'\nexit 1\n",
+                      true);
+    std::filesystem::create_directories(desktop.Root() / "runtime");
+    std::vector<std::string> environment;
+    for (const auto& variable : desktop.Environment()) {
+        if (!variable.starts_with("DBUS_SESSION_BUS_ADDRESS=") && !variable.starts_with("DISPLAY=") &&
+            !variable.starts_with("XDG_RUNTIME_DIR=")) {
+            environment.push_back(variable);
+        }
+    }
+    environment.push_back("DISPLAY=:65000");
+    environment.push_back("XDG_RUNTIME_DIR=" + (desktop.Root() / "runtime").string());
+    const Boxes boxes{"chkbricklink", "chkpeeron"};
+    EXPECT_EQ(Search(desktop, "10179", boxes, {}, environment), std::vector<std::string>{});
+    EXPECT_EQ(desktop.RecordedLaunches(), ExpectedLaunches("10179", boxes));
+    EXPECT_FALSE(std::filesystem::exists(calls));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "SystemBrowserLauncher.h"
 #include "WindowsLaunchSupport_win32.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <thread>
@@ -24,10 +23,17 @@ public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void ProcessPendingEvents() override { ++events; }
     void FocusMainWindow() override { ++focuses; }
+    // The core's own wait: the window's wait runs the event loop meanwhile.
+    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {
+        ++waits;
+        return WaitForSingleObject(reinterpret_cast<HANDLE>(process.Get()),
+                                   static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
+    }
 
     std::vector<std::string> messages;
     int events = 0;
     int focuses = 0;
+    int waits = 0;
 };
 
 std::optional<std::string> RegisteredCommand() {
@@ -65,38 +71,41 @@ protected:
     const std::optional<std::string> saved_ = RegisteredCommand();
     ArgvRecording recording_;
     CountingUi ui_;
+    LaunchWaits waits_;
     SystemBrowserLauncher launcher_;
 };
 
-TEST_F(LaunchOnWindows, EveryAddressReachesTheBrowserByteForByte) {
+TEST_F(LaunchOnWindows, EveryAddressReachesTheBrowserByteForByteOneAfterAnother) {
     std::mt19937 random(20261222);
     std::vector<std::string> addresses;
     for (int i = 0; i < 40; ++i) {
         addresses.push_back("http://example.com/?q=" + RandomArgument(random));
-        launcher_.LaunchUrl(addresses.back(), ui_);
+        launcher_.LaunchUrl(addresses.back(), ui_, waits_);
+        // Each launch waited until its stub had written its record and ended.
+        ASSERT_EQ(recording_.Records().size(), addresses.size());
     }
     EXPECT_EQ(ui_.messages, std::vector<std::string>{});
+    EXPECT_EQ(ui_.waits, 40);
+    EXPECT_EQ(waits_.wholeWaits, 0);
     EXPECT_EQ(ui_.events, 40);
     EXPECT_EQ(ui_.focuses, 40);
-    // The stubs run side by side, so their records come in any order.
     std::vector<std::string> reached;
-    for (const Argv& argv : recording_.WaitForRecords(addresses.size())) {
+    for (const Argv& argv : recording_.Records()) {
         ASSERT_EQ(argv.size(), 2u);
         EXPECT_EQ(argv[0], RecorderProgram());
         reached.push_back(argv[1]);
     }
-    std::sort(addresses.begin(), addresses.end());
-    std::sort(reached.begin(), reached.end());
     EXPECT_EQ(reached, addresses);
 }
 
 TEST_F(LaunchOnWindows, WithoutTheKeyTellsTheUserAndStartsNothing) {
     ASSERT_EQ(RegDeleteTreeA(HKEY_CLASSES_ROOT, kCommandKey), ERROR_SUCCESS);
     ASSERT_FALSE(RegisteredCommand());
-    launcher_.LaunchUrl("http://example.com/", ui_);
+    launcher_.LaunchUrl("http://example.com/", ui_, waits_);
     EXPECT_EQ(ui_.messages, (std::vector<std::string>{"Unable to open URL. Install browser first!"}));
     EXPECT_EQ(ui_.events, 0);
     EXPECT_EQ(ui_.focuses, 0);
+    EXPECT_EQ(ui_.waits, 0);
     // A stub would have written its record well within this time.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(recording_.Records().empty());
@@ -104,7 +113,7 @@ TEST_F(LaunchOnWindows, WithoutTheKeyTellsTheUserAndStartsNothing) {
 
 TEST_F(LaunchOnWindows, ProgramThatCannotStartIsReportedWithItsReason) {
     RegisterCommand("\"C:\\nowhere\\browser.exe\" \"%1\"");
-    launcher_.LaunchUrl("http://example.com/", ui_);
+    launcher_.LaunchUrl("http://example.com/", ui_, waits_);
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(
         ui_.messages[0].rfind("Unable to open URL. The program \"C:\\nowhere\\browser.exe\" could not be "

@@ -1,10 +1,8 @@
 #include "WindowsLaunchSupport_win32.h"
 
-#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <thread>
 #include <windows.h>
 
 namespace tilmora::testing_support {
@@ -59,16 +57,6 @@ std::vector<Argv> ArgvRecording::Records() const {
         for (int i = 0; i < count; ++i) {
             argv.push_back(field());
         }
-    }
-    return records;
-}
-
-std::vector<Argv> ArgvRecording::WaitForRecords(std::size_t count) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::vector<Argv> records = Records();
-    while (records.size() < count && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        records = Records();
     }
     return records;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -28,8 +27,6 @@ public:
 
     // Every start's argv so far, in the order the starts wrote them.
     std::vector<Argv> Records() const;
-    // The records once there are `count` of them, or what there is after 20 seconds.
-    std::vector<Argv> WaitForRecords(std::size_t count) const;
     void Clear() const;
 
 private:

@@ -1,26 +1,29 @@
 // Runs a search through the system's browser launcher as the program does, for
-// the end-to-end tests: `tilmora-launch-probe QUERY_FILE BOX...` ticks the
-// boxes and searches for the bytes of QUERY_FILE. Only the windows are stood
-// in for: each message is printed as one line "message: TEXT", and pending
-// events wait until the recording browser has recorded the launch just made,
-// so that the record shows the order in which the browsers were started.
+// the end-to-end tests: `tilmora-launch-probe [--host HOST] [--host-of NAME HOST]
+// [--no-wait] QUERY_FILE BOX...` ticks the boxes and searches for the bytes of
+// QUERY_FILE, with every site's host set to HOST when given, and then the host
+// named NAME in the host table to its own HOST. Only the windows are stood in
+// for: each message is printed as one line "message: TEXT", and the wait for
+// a started browser polls its handle; --no-wait takes the waits away.
 
-#include "BrowserFixture.h"
 #include "SearchRun.h"
+#include "SiteCatalogue.h"
 #include "SystemBrowserLauncher.h"
 
-#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <poll.h>
 
 namespace tilmora {
 namespace {
 
 class ProbeUi : public SearchUi {
 public:
-    explicit ProbeUi(std::string query)
-        : query_(std::move(query)) {}
+    ProbeUi(std::string query, bool wait)
+        : query_(std::move(query))
+        , wait_(wait) {}
     std::string QueryText() override { return query_; }
     void ShowWarning(const std::string& text) override { ShowMessage(text); }
     void FocusSearchBox() override {}
@@ -28,35 +31,54 @@ public:
     void MinimiseMainWindow() override {}
     void OpenQuickSearchPopup(const std::string&) override {}
     void ShowMessage(const std::string& text) override { std::cout << "message: " << text << std::endl; }
-    void ProcessPendingEvents() override {
-        const char* record = std::getenv("TILMORA_BROWSER_RECORD");
-        if (record == nullptr || !WaitForRecordedLaunches(record, ++started_)) {
-            std::cout << "message: launch " << started_ << " was not recorded" << std::endl;
-        }
-    }
+    void ProcessPendingEvents() override {}
     void FocusMainWindow() override {}
+    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {
+        if (!wait_) {
+            return true;
+        }
+        pollfd ended{static_cast<int>(process.Get()), POLLIN, 0};
+        return poll(&ended, 1, static_cast<int>(timeout.count())) == 1;
+    }
 
 private:
     std::string query_;
-    std::size_t started_ = 0;
+    bool wait_;
 };
 
 } // namespace
 } // namespace tilmora
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: tilmora-launch-probe QUERY_FILE BOX...\n";
+    tilmora::HostTable hosts = tilmora::HostTable::BuiltIn();
+    bool wait = true;
+    int next = 1;
+    for (; next < argc && std::strncmp(argv[next], "--", 2) == 0; ++next) {
+        if (std::strcmp(argv[next], "--no-wait") == 0) {
+            wait = false;
+        } else if (std::strcmp(argv[next], "--host") == 0 && next + 1 < argc) {
+            ++next;
+            for (const auto& site : tilmora::SiteCatalogue()) {
+                hosts.Set(site.host, argv[next]);
+            }
+        } else if (std::strcmp(argv[next], "--host-of") == 0 && next + 2 < argc) {
+            hosts.Set(argv[next + 1], argv[next + 2]);
+            next += 2;
+        }
+    }
+    if (next >= argc) {
+        std::cerr << "usage: tilmora-launch-probe [--host HOST] [--host-of NAME HOST] [--no-wait] QUERY_FILE "
+                     "BOX...\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    tilmora::ProbeUi ui(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    std::ifstream in(argv[next], std::ios::binary);
+    tilmora::ProbeUi ui(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+                        wait);
     tilmora::SearchSelection selection;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = next + 1; i < argc; ++i) {
         tilmora::SetBoxValue(selection, argv[i], 1);
     }
     tilmora::SystemBrowserLauncher launcher;
-    const tilmora::HostTable hosts = tilmora::HostTable::BuiltIn();
     tilmora::RunSearch({selection, ui, launcher, hosts});
     return 0;
 }

@@ -21,6 +21,7 @@ Tilmora - Alert!
 Tilmora - Lugnet Set Popup
 To save your search settings, use &quot;Save Current Settings&quot; in the File Menu.
 Please select at least one search site.
+The search query contains a character that cannot be passed to the browser.
 Unable to open URL. Install browser first!
 Lugnet Popup (QuickSearch)
 TEXTS

@@ -45,7 +45,9 @@ QStringList Matches(const QByteArray& maps) {
 
 class RecordingLauncher : public UrlLauncher {
 public:
-    void LaunchUrl(const std::string& address, LauncherUi&) override { addresses.push_back(address); }
+    void LaunchUrl(const std::string& address, LauncherUi&, LaunchWaits&) override {
+        addresses.push_back(address);
+    }
     std::vector<std::string> addresses;
 };
 

@@ -25,6 +25,7 @@ public:
     void ShowMessage(const std::string& text) override { log.push_back("message: " + text); }
     void ProcessPendingEvents() override { log.push_back("events"); }
     void FocusMainWindow() override { log.push_back("focus main window"); }
+    bool WaitForProcess(const ProcessHandle&, std::chrono::milliseconds) override { return true; }
 
     std::string query = "10179";
     MessageAnswer answer = MessageAnswer::Yes;
@@ -35,14 +36,17 @@ class RecordingLauncher : public UrlLauncher {
 public:
     explicit RecordingLauncher(RecordingSearchUi& ui)
         : ui_(ui) {}
-    void LaunchUrl(const std::string& address, LauncherUi& ui) override {
+    void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override {
         EXPECT_EQ(&ui, &ui_);
         ui_.log.push_back("launch " + address);
+        wholeWaitsSeen.push_back(waits.wholeWaits++);
         if (onLaunch) {
             onLaunch(ui_.log.size());
         }
     }
     std::function<void(std::size_t)> onLaunch;
+    // What each launch found in the waits it was given; each adds one.
+    std::vector<int> wholeWaitsSeen;
 
 private:
     RecordingSearchUi& ui_;
@@ -88,6 +92,8 @@ TEST_P(StartSearchCases, RefusesConfirmsMinimisesAndRuns) {
 
 const std::string kEnterQuery = "warning: Please enter a search query in the search field.";
 const std::string kSelectSite = "warning: Please select at least one search site.";
+const std::string kNulInQuery =
+    "warning: The search query contains a character that cannot be passed to the browser.";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartSearchCases,
@@ -99,6 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                   MessageAnswer::Yes,
                   {kEnterQuery, "focus search box"}},
         StartCase{"NoSite", "10179", {"chkmin"}, MessageAnswer::Yes, {kSelectSite}},
+        // Checked before the count, the alert and minimising; the popup is refused too.
+        StartCase{"NulInQuery",
+                  std::string("10179\0x", 7),
+                  {"chkbricklink", "chkpeeron", "chkmin"},
+                  MessageAnswer::Yes,
+                  {kNulInQuery}},
+        StartCase{
+            "NulInQueryForThePopup", std::string("\0", 1), {"chkpic"}, MessageAnswer::Yes, {kNulInQuery}},
+        StartCase{"NulInQueryWithoutSites", std::string("\0", 1), {}, MessageAnswer::Yes, {kNulInQuery}},
         StartCase{"SpaceIsAQuery", " ", {"chkpeeron"}, MessageAnswer::Yes, {Launch("chkpeeron", " ")}},
         StartCase{"OneSiteAsksNothing", "10179", {"chkebayde"}, MessageAnswer::Yes, {Launch("chkebayde")}},
         StartCase{"PopupAloneMinimisesThenOpens",
@@ -159,6 +174,16 @@ TEST(RunSearch, ReadsEachBoxAndTheQueryWhenItGetsThere) {
     EXPECT_EQ(f.ui.log,
               (std::vector<std::string>{Launch("chkauctionbrick", "10179"), Launch("chkbricklink", "6399"),
                                         Launch("chkmisbi", "6399"), Launch("chkpeeron", "6399")}));
+}
+
+TEST(RunSearch, TheLaunchesOfOneRunShareTheirWaitsAndTheNextRunStartsAfresh) {
+    Fixture f;
+    for (const char* box : {"chkbricklink", "chkebay", "chkpeeron"}) {
+        SetBoxValue(f.selection, box, 1);
+    }
+    RunSearch(f.Context());
+    RunSearch(f.Context());
+    EXPECT_EQ(f.launcher.wholeWaitsSeen, (std::vector<int>{0, 1, 2, 0, 1, 2}));
 }
 
 TEST(RunSearch, PopupTickedMidRunStopsTheSitesAndOpens) {

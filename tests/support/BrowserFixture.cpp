@@ -34,15 +34,17 @@ std::string BrowserFixture::RecordingBrowser() {
     return TILMORA_RECORDING_BROWSER;
 }
 
-void BrowserFixture::RegisterBrowser(const std::string& exec, const std::string& desktopId) {
-    WriteFile("data/applications/" + desktopId, "[Desktop Entry]\n"
-                                                "Type=Application\n"
-                                                "Name=Tilmora Test Browser\n"
-                                                "Exec=" +
-                                                    exec +
-                                                    "\n"
-                                                    "MimeType=x-scheme-handler/http;\n");
+std::string BrowserFixture::StandInBrowser() {
+    return TILMORA_STANDIN_BROWSER;
+}
+
+fs::path BrowserFixture::RegisterBrowser(const std::string& exec, const std::string& desktopId,
+                                         const std::string& moreKeys) {
+    const fs::path entry = fs::path("data/applications") / desktopId;
+    WriteFile(entry, "[Desktop Entry]\nType=Application\nName=Tilmora Test Browser\nExec=" + exec +
+                         "\nMimeType=x-scheme-handler/http;\n" + moreKeys);
     WriteFile("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=" + desktopId + "\n");
+    return root_ / entry;
 }
 
 void BrowserFixture::WriteFile(const fs::path& relative, const std::string& content, bool executable) const {

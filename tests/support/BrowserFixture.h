@@ -26,12 +26,16 @@ public:
     BrowserFixture& operator=(const BrowserFixture&) = delete;
 
     static std::string RecordingBrowser();
+    // The stand-in of a real browser (tests/support/standin-browser.cpp).
+    static std::string StandInBrowser();
 
-    // Writes a desktop entry with this Exec line and makes it the handler of http addresses.
-    void RegisterBrowser(const std::string& exec,
-                         const std::string& desktopId = "tilmora-test-browser.desktop");
+    // Writes a desktop entry with this Exec line and further lines of keys, and
+    // makes it the handler of http addresses; answers the entry's path.
+    std::filesystem::path RegisterBrowser(const std::string& exec,
+                                          const std::string& desktopId = "tilmora-test-browser.desktop",
+                                          const std::string& moreKeys = "");
     // Registers the recording stub as the browser.
-    void RegisterRecordingBrowser() { RegisterBrowser(RecordingBrowser() + " %u"); }
+    std::filesystem::path RegisterRecordingBrowser() { return RegisterBrowser(RecordingBrowser() + " %u"); }
 
     // Writes a file under Root(), making its folders; `executable` sets the owner's x bit.
     void WriteFile(const std::filesystem::path& relative, const std::string& content,

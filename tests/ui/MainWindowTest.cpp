@@ -1,11 +1,13 @@
 #include "MainWindow.h"
 
+#include "BrowserFixture.h"
 #include "ClippedCaptions.h"
 #include "Find.h"
 #include "HelpBoxes.h"
 #include "LayoutFactor.h"
 #include "ModalBox.h"
 #include "ProgramVersion.h"
+#include "SystemBrowserLauncher.h"
 #include "TestApplication.h"
 
 #include <QAccessible>
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,7 +40,9 @@ using testing::IsEmpty;
 
 class RecordingLauncher : public UrlLauncher {
 public:
-    void LaunchUrl(const std::string& address, LauncherUi& /*ui*/) override { addresses.push_back(address); }
+    void LaunchUrl(const std::string& address, LauncherUi&, LaunchWaits&) override {
+        addresses.push_back(address);
+    }
     std::vector<std::string> addresses;
 };
 
@@ -565,6 +570,77 @@ TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
     EXPECT_TRUE(EndsTheProgram([this] { window->close(); }));
     EXPECT_THAT(ModalBoxAnswers::TakeAnswered(), IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(files.userFile));
+}
+
+// The whole launch, GIO's included, into a handler whose every start keeps
+// running: the recording stub, then a pause longer than any wait.
+class KeptProcessesTest : public MainWindowTest {
+public:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        desktop.ApplyToThisProcess();
+        desktop.RegisterBrowser("sh -c '\"$0\" \"$1\"; exec sleep 8' " + BrowserFixture::RecordingBrowser() +
+                                " %u");
+        window = std::make_unique<MainWindow>(
+            MainWindowParts{selection, files, systemLauncher, hosts, popup, CommonLayoutFactor()});
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        CheckAllSites(selection);
+        SetBoxValue(selection, kChkDontShow, 1);
+        Type("10179");
+    }
+
+    BrowserFixture desktop;
+    SystemBrowserLauncher systemLauncher;
+};
+
+TEST_F(KeptProcessesTest, FifteenSitesWaitTwiceWhileTheWindowAnswersAndIgnoresASecondSearch) {
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longestGap = 0;
+    int ticks = 0;
+    int busyTicks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - last);
+        last = clock.elapsed();
+        busyTicks += window->cursor().shape() == Qt::BusyCursor ? 1 : 0;
+        if (++ticks == 10) {
+            // A second Enter, and a click, while the run goes on.
+            QTest::keyClick(&SearchBox(), Qt::Key_Return);
+            EXPECT_EQ(Focused(), &SearchBox());
+            QTest::mouseClick(&Find<QPushButton>(*window, "cmdView"), Qt::LeftButton);
+        }
+    });
+    ticker.start(50);
+    clock.start();
+    QTest::keyClick(&SearchBox(), Qt::Key_Return);
+    const qint64 run = clock.elapsed();
+    ticker.stop();
+
+    // Two whole waits of two seconds, then the rest without waiting.
+    EXPECT_GE(run, 4000);
+    EXPECT_LT(run, 7000);
+    EXPECT_LT(longestGap, 500);
+    EXPECT_EQ(busyTicks, ticks);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(Find<QPushButton>(*window, "cmdView").isEnabled());
+    ASSERT_TRUE(desktop.WaitForLaunches(15));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(desktop.RecordedLaunches().size(), 15U);
+}
+
+TEST_F(KeptProcessesTest, ExitDuringARunEndsItAtOnce) {
+    QElapsedTimer clock;
+    QTimer::singleShot(300, [this] { window->findChild<QAction*>("Exit")->trigger(); });
+    EXPECT_TRUE(EndsTheProgram([&] {
+        clock.start();
+        QTest::keyClick(&SearchBox(), Qt::Key_Return);
+    }));
+    EXPECT_LT(clock.elapsed(), 1500);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(desktop.RecordedLaunches().size(), 1U);
 }
 
 } // namespace

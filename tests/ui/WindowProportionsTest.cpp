@@ -26,7 +26,7 @@ QStringList ClippedCaptions(std::initializer_list<const QWidget*> windows) {
 
 class NoLauncher : public UrlLauncher {
 public:
-    void LaunchUrl(const std::string& /*address*/, LauncherUi& /*ui*/) override {}
+    void LaunchUrl(const std::string& /*address*/, LauncherUi& /*ui*/, LaunchWaits& /*waits*/) override {}
 };
 
 class NoPopup : public PopupOpener {

@@ -1,0 +1,14 @@
+#include "ProcessHandle.h"
+
+#include <unistd.h>
+
+namespace tilmora {
+
+void ProcessHandle::Close() {
+    if (!Empty()) {
+        close(static_cast<int>(native_));
+        native_ = kNone;
+    }
+}
+
+} // namespace tilmora

@@ -1,0 +1,14 @@
+#include "ProcessHandle.h"
+
+#include <windows.h>
+
+namespace tilmora {
+
+void ProcessHandle::Close() {
+    if (!Empty()) {
+        CloseHandle(reinterpret_cast<HANDLE>(native_));
+        native_ = kNone;
+    }
+}
+
+} // namespace tilmora

@@ -1,0 +1,72 @@
+#include "Gio_linux.h"
+#include "ProcessStarter.h"
+#include "WindowsArguments.h"
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tilmora {
+
+namespace {
+
+// Runs in the browser's process before it starts: a session of its own, so it
+// outlives the program and its terminal.
+void InOwnSession(gpointer) {
+    setsid();
+}
+
+// GLib starts the browser through an intermediate process that it reaps, so
+// the browser is adopted by init (or the desktop's subreaper) and never becomes
+// our zombie. A pidfd of it is something to wait on without being its parent;
+// one that has ended already needs no waiting.
+void KeepHandle(GDesktopAppInfo*, GPid pid, gpointer handle) {
+    // Glibc 2.36's <sys/pidfd.h> lacks the C linkage C++ needs: the call itself.
+    *static_cast<ProcessHandle*>(handle) = ProcessHandle(syscall(SYS_pidfd_open, pid, 0));
+}
+
+std::string Failure(const std::string& entry, const std::string& reason) {
+    return "The browser \"" + entry + "\" could not be started: " + reason;
+}
+
+// Starts the desktop entry that the command line names with its arguments as
+// the entry's addresses, the way the desktop opens an address (`gio open`):
+// GIO reads the Exec line with its quoting, field codes and environment
+// settings, Path=, Terminal= and D-Bus activation.
+class DesktopEntryStarter final : public ProcessStarter {
+public:
+    ProcessStart Start(const std::string& commandLine) override {
+        std::vector<std::string> words = SplitWindowsCommandLine(commandLine);
+        const std::string& entry = words.front();
+        const GioCalls* gio = Gio();
+        GDesktopAppInfo* app = gio == nullptr ? nullptr : gio->fromFile(entry.c_str());
+        if (app == nullptr) {
+            return {Failure(entry, "it is not the desktop entry of an installed program."), {}};
+        }
+        GList* addresses = nullptr;
+        for (auto word = words.rbegin(); word + 1 != words.rend(); ++word) {
+            addresses = g_list_prepend(addresses, word->data());
+        }
+        const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ProcessStart started;
+        GError* error = nullptr;
+        if (!gio->launch(app, addresses, nullptr, G_SPAWN_SEARCH_PATH, InOwnSession, nullptr, KeepHandle,
+                         &started.process, input, -1, -1, &error)) {
+            started.failure = Failure(entry, std::string(error->message) + ".");
+            g_error_free(error);
+        }
+        close(input);
+        g_list_free(addresses);
+        gio->unref(app);
+        return started;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<ProcessStarter> MakeSystemProcessStarter() {
+    return std::make_unique<DesktopEntryStarter>();
+}
+
+} // namespace tilmora

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ProcessHandle.h"
+
+namespace tilmora::testing_support {
+
+// A handle of the platform's own kind that its ProcessHandle can close, to stand
+// in for a started process where the test waits on nothing real.
+ProcessHandle StandInProcess();
+
+} // namespace tilmora::testing_support

@@ -1,0 +1,11 @@
+#include "StandInProcess.h"
+
+#include <unistd.h>
+
+namespace tilmora::testing_support {
+
+ProcessHandle StandInProcess() {
+    return ProcessHandle(dup(STDIN_FILENO));
+}
+
+} // namespace tilmora::testing_support

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# A search over all fifteen sites into a real browser made the default of a private desktop
+# (Xvfb, openbox, a session bus, HOME and XDG folders of its own), with every site's host
+# pointed at an HTTP server on 127.0.0.1: twice, with the browser not yet running and then
+# running. The server must receive the fifteen requests in catalogue order each time, path and
+# query exact, and the browser must show one window and no other (no profile error).
+# Usage: real-browser-test.sh firefox-esr|chromium LAUNCH_PROBE HTTP_SERVER
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+browser=$1 probe=$2 server=$3
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${TILMORA_OWN_BUS:-}" ]]; then
+    exec env TILMORA_OWN_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+work=$(mktemp -d)
+source "$here/../support/desktop-session.sh"
+source "$here/../support/real-browser.sh"
+trap 'end_session; end_browser; rm -rf "$work"' EXIT
+
+fail() {
+    echo "$browser: $1"
+    exit 1
+}
+
+use_scratch_home
+start_session
+register_real_browser "$browser" || fail "cannot make it the default browser"
+start_request_server "$server" || fail "no HTTP server"
+
+# The fifteen sites in catalogue order, with the query as the browser sends it.
+q="Tilmora%2010179"
+cat >"$work/expected" <<EOT
+/cgi-bin/auction/auction.pl?searchstring=$q&searchtype=keyword&action=search
+/instructions/common/search-action.cfm?search=$q
+/search.asp?q=$q
+/catalogList.asp?q=$q
+/search.aspx?Query=$q
+/cgi-bin/search.cgi?q=$q
+/search/search.dll?query=$q&category2=18998
+/search/search.dll?query=$q&category2=1186
+/search/search.dll?query=$q&category1=13315
+/search/search.dll?query=$q&category2=1186
+/searchResults.asp?q=$q
+/set/?q=$q
+/?q=$q
+/N.asp?q=$q
+/cgi-bin/invcgis/psearch?query=$q
+EOT
+printf 'Tilmora 10179' >"$work/query"
+
+# The top-level windows the window manager has been given.
+windows() {
+    xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' | wc -l
+}
+
+search() {
+    local run=$1 tries=0
+    # Two eBay sites share a path: one of them by another loopback name, so that the browser
+    # has two addresses. Firefox fetches an address that two of its tabs open once more.
+    "$probe" --host "$host" --host-of ebayfr "localhost:${host##*:}" "$work/query" "${all_site_boxes[@]}" >"$work/probe-$run.log" 2>&1 || fail "$run: the probe failed"
+    grep "^message: " "$work/probe-$run.log" && fail "run $run: the probe showed messages"
+    until (($(page_requests | wc -l) >= 15 * run)); do
+        ((++tries < 600)) || fail "run $run: only $(page_requests | wc -l) requests: $(page_requests)"
+        sleep 0.1
+    done
+    sleep 1 # anything more, or a dialog, would come now
+    diff <(cat "$work/expected") <(page_requests | sed -n "$((15 * run - 14)),\$p") || fail "run $run: wrong requests"
+    (($(windows) == 1)) || fail "run $run: $(windows) windows: $(xprop -root _NET_CLIENT_LIST)"
+}
+
+search 1 # cold
+search 2 # warm
+echo "$browser: fifteen pages in catalogue order, cold and warm, in one window"
