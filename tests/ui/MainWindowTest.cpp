@@ -576,11 +576,18 @@ TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
 // running: the recording stub, then a pause longer than any wait.
 class KeptProcessesTest : public MainWindowTest {
 public:
+    // GIO reads the desktop's folders once per process: one desktop serves every test here.
+    static void SetUpTestSuite() {
+        desktop = std::make_unique<BrowserFixture>();
+        desktop->ApplyToThisProcess();
+        desktop->RegisterBrowser("sh -c '\"$0\" \"$1\"; exec sleep 8' " + BrowserFixture::RecordingBrowser() +
+                                 " %u");
+    }
+    static void TearDownTestSuite() { desktop.reset(); }
+
     void SetUp() override {
         MainWindowTest::SetUp();
-        desktop.ApplyToThisProcess();
-        desktop.RegisterBrowser("sh -c '\"$0\" \"$1\"; exec sleep 8' " + BrowserFixture::RecordingBrowser() +
-                                " %u");
+        desktop->ClearLaunches();
         window = std::make_unique<MainWindow>(
             MainWindowParts{selection, files, systemLauncher, hosts, popup, CommonLayoutFactor()});
         window->show();
@@ -591,7 +598,7 @@ public:
         Type("10179");
     }
 
-    BrowserFixture desktop;
+    static inline std::unique_ptr<BrowserFixture> desktop;
     SystemBrowserLauncher systemLauncher;
 };
 
@@ -626,9 +633,9 @@ TEST_F(KeptProcessesTest, FifteenSitesWaitTwiceWhileTheWindowAnswersAndIgnoresAS
     EXPECT_EQ(busyTicks, ticks);
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(Find<QPushButton>(*window, "cmdView").isEnabled());
-    ASSERT_TRUE(desktop.WaitForLaunches(15));
+    ASSERT_TRUE(desktop->WaitForLaunches(15));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(desktop.RecordedLaunches().size(), 15U);
+    EXPECT_EQ(desktop->RecordedLaunches().size(), 15U);
 }
 
 TEST_F(KeptProcessesTest, ExitDuringARunEndsItAtOnce) {
@@ -640,7 +647,7 @@ TEST_F(KeptProcessesTest, ExitDuringARunEndsItAtOnce) {
     }));
     EXPECT_LT(clock.elapsed(), 1500);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(desktop.RecordedLaunches().size(), 1U);
+    EXPECT_EQ(desktop->RecordedLaunches().size(), 1U);
 }
 
 } // namespace
