@@ -22,20 +22,13 @@ std::string RecorderProgram() {
     return (std::filesystem::path(self).parent_path() / TILMORA_ARGV_RECORDER).string();
 }
 
-ArgvRecording::ArgvRecording() {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    do {
-        folder_ = std::filesystem::temp_directory_path() / ("tilmora-argv-" + std::to_string(random()));
-    } while (!std::filesystem::create_directory(folder_));
-    file_ = folder_ / "record";
+ArgvRecording::ArgvRecording()
+    : file_(folder_.path() / "record") {
     SetEnvironmentVariableA("TILMORA_ARGV_RECORD", file_.string().c_str());
 }
 
 ArgvRecording::~ArgvRecording() {
     SetEnvironmentVariableA("TILMORA_ARGV_RECORD", nullptr);
-    std::error_code error;
-    std::filesystem::remove_all(folder_, error);
 }
 
 std::vector<Argv> ArgvRecording::Records() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempFolder.h"
+
 #include <filesystem>
 #include <random>
 #include <string>
@@ -30,7 +32,7 @@ public:
     void Clear() const;
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
     std::filesystem::path file_;
 };
 

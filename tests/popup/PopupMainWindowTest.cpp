@@ -6,6 +6,7 @@
 #include "PopupTestEnvironment.h"
 #include "ProcessTree.h"
 #include "QuickSearchServer.h"
+#include "RecordingLauncher.h"
 #include "TestApplication.h"
 
 #include <QCoreApplication>
@@ -43,13 +44,7 @@ QStringList Matches(const QByteArray& maps) {
     return found;
 }
 
-class RecordingLauncher : public UrlLauncher {
-public:
-    void LaunchUrl(const std::string& address, LauncherUi&, LaunchWaits&) override {
-        addresses.push_back(address);
-    }
-    std::vector<std::string> addresses;
-};
+using testing_support::RecordingLauncher;
 
 // The main window as the program makes it, with the real popup opener.
 class PopupMainWindowTest : public testing::Test {

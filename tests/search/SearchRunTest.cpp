@@ -1,5 +1,6 @@
 #include "SearchRun.h"
 
+#include "RecordingLauncher.h"
 #include "SearchAddress.h"
 
 #include <functional>
@@ -32,25 +33,7 @@ public:
     std::vector<std::string> log;
 };
 
-class RecordingLauncher : public UrlLauncher {
-public:
-    explicit RecordingLauncher(RecordingSearchUi& ui)
-        : ui_(ui) {}
-    void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override {
-        EXPECT_EQ(&ui, &ui_);
-        ui_.log.push_back("launch " + address);
-        wholeWaitsSeen.push_back(waits.wholeWaits++);
-        if (onLaunch) {
-            onLaunch(ui_.log.size());
-        }
-    }
-    std::function<void(std::size_t)> onLaunch;
-    // What each launch found in the waits it was given; each adds one.
-    std::vector<int> wholeWaitsSeen;
-
-private:
-    RecordingSearchUi& ui_;
-};
+using testing_support::RecordingLauncher;
 
 std::string Address(std::string_view box, std::string_view query) {
     return ComposeSearchAddress(SiteCatalogue()[*CatalogueIndex(box)], query, HostTable::BuiltIn());
@@ -61,10 +44,25 @@ std::string Launch(std::string_view box, std::string_view query = "10179") {
 }
 
 struct Fixture {
+    // Each launch goes into the window log too, in call order.
+    Fixture() {
+        launcher.onLaunch = [this](const std::string& address, LauncherUi& launchUi) {
+            EXPECT_EQ(&launchUi, &ui);
+            ui.log.push_back("launch " + address);
+            if (midRun) {
+                midRun(ui.log.size());
+            }
+        };
+    }
+    Fixture(const Fixture&) = delete;
+    Fixture& operator=(const Fixture&) = delete;
+
     SearchSelection selection;
     RecordingSearchUi ui;
-    RecordingLauncher launcher{ui};
+    RecordingLauncher launcher;
     HostTable hosts = HostTable::BuiltIn();
+    // Runs at each launch, with the log's length then.
+    std::function<void(std::size_t)> midRun;
     SearchContext Context() { return {selection, ui, launcher, hosts}; }
 };
 
@@ -163,7 +161,7 @@ TEST(RunSearch, ReadsEachBoxAndTheQueryWhenItGetsThere) {
     }
     // While the first browser starts, the user edits the query, clears one
     // site still to come and ticks another.
-    f.launcher.onLaunch = [&f](std::size_t launches) {
+    f.midRun = [&f](std::size_t launches) {
         if (launches == 1) {
             f.ui.query = "6399";
             SetBoxValue(f.selection, "chkebay", 0);
@@ -190,7 +188,7 @@ TEST(RunSearch, PopupTickedMidRunStopsTheSitesAndOpens) {
     Fixture f;
     SetBoxValue(f.selection, "chkbricklink", 1);
     SetBoxValue(f.selection, "chkpeeron", 1);
-    f.launcher.onLaunch = [&f](std::size_t) {
+    f.midRun = [&f](std::size_t) {
         SetBoxValue(f.selection, "chkpic", 1);
     };
     RunSearch(f.Context());

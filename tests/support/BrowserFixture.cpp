@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <thread>
 #include <unistd.h>
 
@@ -15,19 +14,9 @@ namespace tilmora {
 namespace fs = std::filesystem;
 
 BrowserFixture::BrowserFixture() {
-    std::string pattern = (fs::temp_directory_path() / "tilmora-desktop-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    root_ = pattern;
     for (const char* folder : {"config", "data/applications", "system-config", "system-data", "bin"}) {
-        fs::create_directories(root_ / folder);
+        fs::create_directories(Root() / folder);
     }
-}
-
-BrowserFixture::~BrowserFixture() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
 }
 
 std::string BrowserFixture::RecordingBrowser() {
@@ -44,11 +33,11 @@ fs::path BrowserFixture::RegisterBrowser(const std::string& exec, const std::str
     WriteFile(entry, "[Desktop Entry]\nType=Application\nName=Tilmora Test Browser\nExec=" + exec +
                          "\nMimeType=x-scheme-handler/http;\n" + moreKeys);
     WriteFile("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=" + desktopId + "\n");
-    return root_ / entry;
+    return Root() / entry;
 }
 
 void BrowserFixture::WriteFile(const fs::path& relative, const std::string& content, bool executable) const {
-    const fs::path file = root_ / relative;
+    const fs::path file = Root() / relative;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
     if (executable) {
@@ -61,9 +50,9 @@ std::vector<std::pair<std::string, std::string>> BrowserFixture::Variables() con
     return {
         {"XDG_CONFIG_HOME", ConfigHome().string()},
         {"XDG_DATA_HOME", DataHome().string()},
-        {"XDG_CONFIG_DIRS", (root_ / "system-config").string()},
-        {"XDG_DATA_DIRS", (root_ / "system-data").string()},
-        {"PATH", (root_ / "bin").string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")},
+        {"XDG_CONFIG_DIRS", (Root() / "system-config").string()},
+        {"XDG_DATA_DIRS", (Root() / "system-data").string()},
+        {"PATH", (Root() / "bin").string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")},
         {"TILMORA_BROWSER_RECORD", RecordFile().string()},
     };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempFolder.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -21,7 +23,6 @@ namespace tilmora {
 class BrowserFixture {
 public:
     BrowserFixture();
-    ~BrowserFixture();
     BrowserFixture(const BrowserFixture&) = delete;
     BrowserFixture& operator=(const BrowserFixture&) = delete;
 
@@ -41,10 +42,10 @@ public:
     void WriteFile(const std::filesystem::path& relative, const std::string& content,
                    bool executable = false) const;
 
-    const std::filesystem::path& Root() const { return root_; }
-    std::filesystem::path ConfigHome() const { return root_ / "config"; }
-    std::filesystem::path DataHome() const { return root_ / "data"; }
-    std::filesystem::path RecordFile() const { return root_ / "launches"; }
+    const std::filesystem::path& Root() const { return folder_.path(); }
+    std::filesystem::path ConfigHome() const { return Root() / "config"; }
+    std::filesystem::path DataHome() const { return Root() / "data"; }
+    std::filesystem::path RecordFile() const { return Root() / "launches"; }
 
     // This process's environment with the fixture's variables set.
     std::vector<std::string> Environment() const;
@@ -61,7 +62,7 @@ public:
 private:
     std::vector<std::pair<std::string, std::string>> Variables() const;
 
-    std::filesystem::path root_;
+    testing_support::TempFolder folder_;
 };
 
 // Reads a record file of the recording stub.

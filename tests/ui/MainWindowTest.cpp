@@ -7,6 +7,7 @@
 #include "LayoutFactor.h"
 #include "ModalBox.h"
 #include "ProgramVersion.h"
+#include "RecordingLauncher.h"
 #include "SystemBrowserLauncher.h"
 #include "TestApplication.h"
 
@@ -38,13 +39,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class RecordingLauncher : public UrlLauncher {
-public:
-    void LaunchUrl(const std::string& address, LauncherUi&, LaunchWaits&) override {
-        addresses.push_back(address);
-    }
-    std::vector<std::string> addresses;
-};
+using testing_support::RecordingLauncher;
 
 class RecordingPopup : public PopupOpener {
 public:
