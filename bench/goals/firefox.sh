@@ -8,10 +8,9 @@ here=$(dirname "$(readlink -f "$0")")
 if [[ -z "${TILMORA_OWN_BUS:-}" ]]; then
     exec env TILMORA_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
-work=$(mktemp -d)
 source "$here/../../tests/support/desktop-session.sh"
 source "$here/../../tests/support/real-browser.sh"
-trap 'end_session; end_browser; rm -rf "$work"' EXIT
+on_exit() { end_browser; }
 use_scratch_home
 start_session
 register_real_browser firefox-esr >&2

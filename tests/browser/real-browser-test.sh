@@ -11,15 +11,9 @@ browser=$1 probe=$2 server=$3
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${TILMORA_OWN_BUS:-}" ]]; then
     exec env TILMORA_OWN_BUS=1 dbus-run-session -- "$0" "$@"
 fi
-work=$(mktemp -d)
 source "$here/../support/desktop-session.sh"
 source "$here/../support/real-browser.sh"
-trap 'end_session; end_browser; rm -rf "$work"' EXIT
-
-fail() {
-    echo "$browser: $1"
-    exit 1
-}
+on_exit() { end_browser; }
 
 use_scratch_home
 start_session
@@ -52,16 +46,19 @@ windows() {
     xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' | wc -l
 }
 
+# True once the server has seen at least $1 page requests.
+requests_reach() {
+    (($(page_requests | wc -l) >= $1))
+}
+
 search() {
-    local run=$1 tries=0
+    local run=$1
     # Two eBay sites share a path: one of them by another loopback name, so that the browser
     # has two addresses. Firefox fetches an address that two of its tabs open once more.
     "$probe" --host "$host" --host-of ebayfr "localhost:${host##*:}" "$work/query" "${all_site_boxes[@]}" >"$work/probe-$run.log" 2>&1 || fail "$run: the probe failed"
     grep "^message: " "$work/probe-$run.log" && fail "run $run: the probe showed messages"
-    until (($(page_requests | wc -l) >= 15 * run)); do
-        ((++tries < 600)) || fail "run $run: only $(page_requests | wc -l) requests: $(page_requests)"
-        sleep 0.1
-    done
+    wait_until 60 requests_reach $((15 * run)) ||
+        fail "run $run: only $(page_requests | wc -l) requests: $(page_requests)"
     sleep 1 # anything more, or a dialog, would come now
     diff <(cat "$work/expected") <(page_requests | sed -n "$((15 * run - 14)),\$p") || fail "run $run: wrong requests"
     (($(windows) == 1)) || fail "run $run: $(windows) windows: $(xprop -root _NET_CLIENT_LIST)"

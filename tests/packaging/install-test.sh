@@ -62,6 +62,6 @@ wait_for_window "Tilmora - Lugnet Set Popup" >/dev/null || fail "no quick-search
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers ctrl+x
 timeout 10 tail --pid="$program" -f /dev/null || fail "the program did not end"
-timeout 10 bash -c "while pgrep -f '^$prefix/libexec/tilmora/tilmora-popup' >/dev/null; do sleep 0.1; done" ||
-    fail "the helper outlived the program"
+helper_gone() { ! pgrep -f "^$prefix/libexec/tilmora/tilmora-popup" >/dev/null; }
+wait_until 10 helper_gone || fail "the helper outlived the program"
 echo "installed program ran from $prefix"

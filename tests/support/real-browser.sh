@@ -7,10 +7,14 @@ own_browser_processes() {
     grep -l -s -z -x "HOME=$HOME" /proc/[0-9]*/environ | cut -d/ -f3 || true
 }
 
+browser_gone() {
+    [[ -z "$(own_browser_processes)" ]]
+}
+
 # Waits a little for them to go with the X server, then ends the rest.
 end_browser() {
-    local pid tries=0
-    while [[ -n "$(own_browser_processes)" ]] && ((++tries < 50)); do sleep 0.1; done
+    local pid
+    wait_until 5 browser_gone || true
     for pid in $(own_browser_processes); do kill -9 "$pid" 2>/dev/null || true; done
 }
 
