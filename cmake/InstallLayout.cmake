@@ -11,6 +11,6 @@ file(RELATIVE_PATH TILMORA_DATA_DIR_FROM_BIN
 set(TILMORA_APP_ID "io.github.tilmora.Tilmora" CACHE STRING "Reverse-DNS application id of the desktop entry and metainfo")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallLayout.h.in
-               ${PROJECT_BINARY_DIR}/generated/InstallLayout.h @ONLY)
+               ${PROJECT_BINARY_DIR}/include/generated/InstallLayout.h @ONLY)
 add_library(tilmora_install_layout INTERFACE)
-target_include_directories(tilmora_install_layout INTERFACE ${PROJECT_BINARY_DIR}/generated)
+target_include_directories(tilmora_install_layout INTERFACE ${PROJECT_BINARY_DIR}/include)

@@ -6,9 +6,9 @@ set(TILMORA_MAIN_WINDOW_TITLE "${PROJECT_NAME} v${PROJECT_VERSION}")
 set(TILMORA_ABOUT_VERSION_CAPTION "${PROJECT_NAME} version ${PROJECT_VERSION}")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ProgramVersion.h.in
-               ${PROJECT_BINARY_DIR}/generated/ProgramVersion.h @ONLY)
+               ${PROJECT_BINARY_DIR}/include/generated/ProgramVersion.h @ONLY)
 add_library(tilmora_program_version INTERFACE)
-target_include_directories(tilmora_program_version INTERFACE ${PROJECT_BINARY_DIR}/generated)
+target_include_directories(tilmora_program_version INTERFACE ${PROJECT_BINARY_DIR}/include)
 
 set(TILMORA_TITLE_ENVIRONMENT "TILMORA_MAIN_WINDOW_TITLE=${TILMORA_MAIN_WINDOW_TITLE}")
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/window-titles.sh

@@ -3,10 +3,10 @@
 // start to the same page, in alternating rounds. Prints the two medians in seconds.
 // Usage: tilmora-popup-bench POPUP-PROGRAM BARE-WEBVIEW ROUNDS
 
-#include "PopupProcess.h"
 #include "QuickSearchServer.h"
-#include "SearchAddress.h"
-#include "SiteCatalogue.h"
+#include "search/SearchAddress.h"
+#include "search/SiteCatalogue.h"
+#include "ui/PopupProcess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

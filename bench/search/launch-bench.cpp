@@ -10,9 +10,9 @@
 // back, so each ratio is taken under the same load of the machine.
 
 #include "BrowserFixture.h"
-#include "SearchAddress.h"
-#include "SearchRun.h"
-#include "SystemBrowserLauncher.h"
+#include "browser/SystemBrowserLauncher.h"
+#include "search/SearchAddress.h"
+#include "search/SearchRun.h"
 
 #include <algorithm>
 #include <chrono>

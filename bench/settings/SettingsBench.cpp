@@ -1,7 +1,7 @@
 // Times a save and a load of the nineteen settings against the least any program must do
 // for the same file: one atomic replace, and one read and parse. Prints the medians'
 // ratios as goal lines, for an 8-bit file and for a UTF-16 one.
-#include "SettingsLoadSave.h"
+#include "settings/SettingsLoadSave.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
-#include "PlatformStartGuard.h"
+#include "app/PlatformStartGuard.h"
 
-#include "DisplayCheck.h"
+#include "app/DisplayCheck.h"
 
 #include <cstdio>
 #include <cstdlib>

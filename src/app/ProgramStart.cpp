@@ -1,7 +1,7 @@
-#include "ProgramStart.h"
+#include "app/ProgramStart.h"
 
-#include "InstallLayout.h"
-#include "SettingsLocations.h"
+#include "generated/InstallLayout.h"
+#include "settings/SettingsLocations.h"
 
 #include <QCoreApplication>
 

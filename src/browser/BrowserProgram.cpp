@@ -1,6 +1,6 @@
-#include "BrowserProgram.h"
+#include "browser/BrowserProgram.h"
 
-#include "RegistryListing.h"
+#include "browser/RegistryListing.h"
 
 namespace tilmora {
 

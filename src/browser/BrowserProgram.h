@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Registry.h"
+#include "browser/Registry.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "DefaultBrowserLauncher.h"
+#include "browser/DefaultBrowserLauncher.h"
 
-#include "BrowserProgram.h"
-#include "WindowsArguments.h"
+#include "browser/BrowserProgram.h"
+#include "browser/WindowsArguments.h"
 
 namespace tilmora {
 

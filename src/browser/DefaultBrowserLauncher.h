@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ProcessStarter.h"
-#include "Registry.h"
-#include "TranslatableText.h"
-#include "UrlLauncher.h"
+#include "browser/ProcessStarter.h"
+#include "browser/Registry.h"
+#include "browser/UrlLauncher.h"
+#include "common/TranslatableText.h"
 
 #include <string_view>
 

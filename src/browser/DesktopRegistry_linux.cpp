@@ -1,6 +1,6 @@
-#include "BrowserProgram.h"
-#include "Gio_linux.h"
-#include "SnapshotRegistry.h"
+#include "browser/BrowserProgram.h"
+#include "browser/Gio_linux.h"
+#include "browser/SnapshotRegistry.h"
 
 namespace tilmora {
 

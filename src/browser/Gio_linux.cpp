@@ -1,4 +1,4 @@
-#include "Gio_linux.h"
+#include "browser/Gio_linux.h"
 
 #include <cstdlib>
 #include <dlfcn.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProcessHandle.h"
+#include "browser/ProcessHandle.h"
 
 #include <chrono>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ProcessHandle.h"
+#include "browser/ProcessHandle.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-#include "Gio_linux.h"
-#include "ProcessStarter.h"
-#include "WindowsArguments.h"
+#include "browser/Gio_linux.h"
+#include "browser/ProcessStarter.h"
+#include "browser/WindowsArguments.h"
 
 #include <fcntl.h>
 #include <sys/syscall.h>

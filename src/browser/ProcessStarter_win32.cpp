@@ -1,5 +1,5 @@
-#include "ProcessStarter.h"
-#include "WindowsArguments.h"
+#include "browser/ProcessStarter.h"
+#include "browser/WindowsArguments.h"
 
 #include <system_error>
 #include <windows.h>

@@ -1,6 +1,6 @@
-#include "RegistryListing.h"
+#include "browser/RegistryListing.h"
 
-#include "RegistryNumber.h"
+#include "browser/RegistryNumber.h"
 
 #include <array>
 

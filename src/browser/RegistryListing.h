@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Registry.h"
-#include "RegistryValueTable.h"
+#include "browser/Registry.h"
+#include "browser/RegistryValueTable.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "RegistryNumber.h"
+#include "browser/RegistryNumber.h"
 
 #include <windows.h>
 

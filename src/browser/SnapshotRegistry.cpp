@@ -1,4 +1,4 @@
-#include "SnapshotRegistry.h"
+#include "browser/SnapshotRegistry.h"
 
 #include <algorithm>
 

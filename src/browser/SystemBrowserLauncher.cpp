@@ -1,4 +1,4 @@
-#include "SystemBrowserLauncher.h"
+#include "browser/SystemBrowserLauncher.h"
 
 namespace tilmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DefaultBrowserLauncher.h"
+#include "browser/DefaultBrowserLauncher.h"
 
 #include <memory>
 

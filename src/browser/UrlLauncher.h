@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LaunchWaits.h"
-#include "LauncherUi.h"
+#include "browser/LaunchWaits.h"
+#include "browser/LauncherUi.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "WindowsArguments.h"
+#include "browser/WindowsArguments.h"
 
 namespace tilmora {
 

@@ -1,4 +1,4 @@
-#include "ParentWatch.h"
+#include "popup/ParentWatch.h"
 
 #include <csignal>
 #include <sys/prctl.h>

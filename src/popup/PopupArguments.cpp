@@ -1,4 +1,4 @@
-#include "PopupArguments.h"
+#include "popup/PopupArguments.h"
 
 namespace tilmora {
 

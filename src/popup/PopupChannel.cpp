@@ -1,6 +1,6 @@
-#include "PopupChannel.h"
+#include "popup/PopupChannel.h"
 
-#include "PopupWindow.h"
+#include "popup/PopupWindow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "PopupChannel.h"
+#include "popup/PopupChannel.h"
 
 #include <QCoreApplication>
 #include <unistd.h>

@@ -1,8 +1,8 @@
-#include "PopupWindow.h"
+#include "popup/PopupWindow.h"
 
-#include "CentreOnScreen.h"
-#include "ProgramIcon.h"
-#include "TwipLayout.h"
+#include "icons/ProgramIcon.h"
+#include "ui/CentreOnScreen.h"
+#include "ui/TwipLayout.h"
 
 #include <QCoreApplication>
 #include <QUrl>

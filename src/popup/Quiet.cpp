@@ -1,4 +1,4 @@
-#include "Quiet.h"
+#include "popup/Quiet.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "Sandbox.h"
+#include "popup/Sandbox.h"
 
 #include <QByteArray>
 #include <unistd.h>

@@ -1,13 +1,13 @@
 // The quick-search popup's own program. The main program starts it with the
 // address to show, so the web engine never lives in the main program's process.
 
-#include "InstallLayout.h"
-#include "ParentWatch.h"
-#include "PopupArguments.h"
-#include "PopupChannel.h"
-#include "PopupWindow.h"
-#include "Quiet.h"
-#include "Sandbox.h"
+#include "generated/InstallLayout.h"
+#include "popup/ParentWatch.h"
+#include "popup/PopupArguments.h"
+#include "popup/PopupChannel.h"
+#include "popup/PopupWindow.h"
+#include "popup/Quiet.h"
+#include "popup/Sandbox.h"
 
 #include <QApplication>
 #include <cstdio>

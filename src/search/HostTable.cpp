@@ -1,4 +1,4 @@
-#include "HostTable.h"
+#include "search/HostTable.h"
 
 namespace tilmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HostTable.h"
-#include "SearchSite.h"
+#include "search/HostTable.h"
+#include "search/SearchSite.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "SearchRun.h"
+#include "search/SearchRun.h"
 
-#include "MessageAnswer.h"
-#include "SearchAddress.h"
-#include "SiteCatalogue.h"
-#include "TranslatableText.h"
+#include "common/MessageAnswer.h"
+#include "common/TranslatableText.h"
+#include "search/SearchAddress.h"
+#include "search/SiteCatalogue.h"
 
 namespace tilmora {
 

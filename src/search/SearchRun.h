@@ -1,9 +1,9 @@
 #pragma once
 
-#include "HostTable.h"
-#include "SearchSelection.h"
-#include "SearchUi.h"
-#include "UrlLauncher.h"
+#include "browser/UrlLauncher.h"
+#include "search/HostTable.h"
+#include "search/SearchSelection.h"
+#include "search/SearchUi.h"
 
 namespace tilmora {
 

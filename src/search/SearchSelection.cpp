@@ -1,4 +1,4 @@
-#include "SearchSelection.h"
+#include "search/SearchSelection.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SiteCatalogue.h"
+#include "search/SiteCatalogue.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LauncherUi.h"
-#include "MessageAnswer.h"
+#include "browser/LauncherUi.h"
+#include "common/MessageAnswer.h"
 
 #include <string>
 

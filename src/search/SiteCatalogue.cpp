@@ -1,6 +1,6 @@
-#include "SiteCatalogue.h"
+#include "search/SiteCatalogue.h"
 
-#include "TranslatableText.h"
+#include "common/TranslatableText.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchSite.h"
+#include "search/SearchSite.h"
 
 #include <array>
 #include <cstddef>

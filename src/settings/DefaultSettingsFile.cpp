@@ -1,6 +1,6 @@
-#include "DefaultSettingsFile.h"
+#include "settings/DefaultSettingsFile.h"
 
-#include "SettingsProfile.h"
+#include "settings/SettingsProfile.h"
 
 namespace tilmora {
 

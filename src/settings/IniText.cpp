@@ -1,7 +1,7 @@
 // Hand-written rather than GKeyFile or QSettings: those rewrite the whole file in
 // their own form, whereas a file carried to or from Windows must keep every line
 // it holds and read the way the Windows profile calls read it.
-#include "IniText.h"
+#include "settings/IniText.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 // Hand-written UTF-16 conversion rather than iconv or GLib: those refuse unpaired
 // surrogates, whereas a file must come back from a save with every line it held.
 // Unpaired surrogates travel as their three-byte forms (WTF-8) and return unchanged.
-#include "SettingsFileText.h"
+#include "settings/SettingsFileText.h"
 
 #include <cstdint>
 #include <utility>

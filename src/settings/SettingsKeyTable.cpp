@@ -1,4 +1,4 @@
-#include "SettingsKeyTable.h"
+#include "settings/SettingsKeyTable.h"
 
 namespace tilmora {
 

@@ -1,7 +1,7 @@
-#include "SettingsLoadSave.h"
+#include "settings/SettingsLoadSave.h"
 
-#include "SettingsKeyTable.h"
-#include "SettingsProfile.h"
+#include "settings/SettingsKeyTable.h"
+#include "settings/SettingsProfile.h"
 
 #include <array>
 #include <span>

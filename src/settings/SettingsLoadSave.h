@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SearchSelection.h"
-#include "SettingsFiles.h"
-#include "SettingsUi.h"
+#include "search/SearchSelection.h"
+#include "settings/SettingsFiles.h"
+#include "settings/SettingsUi.h"
 
 namespace tilmora {
 

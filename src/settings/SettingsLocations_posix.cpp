@@ -1,4 +1,4 @@
-#include "SettingsLocations.h"
+#include "settings/SettingsLocations.h"
 
 #include <cstdlib>
 #include <pwd.h>

@@ -1,6 +1,6 @@
-#include "IniText.h"
-#include "SettingsProfile.h"
-#include "SettingsStorage.h"
+#include "settings/IniText.h"
+#include "settings/SettingsProfile.h"
+#include "settings/SettingsStorage.h"
 
 namespace tilmora {
 

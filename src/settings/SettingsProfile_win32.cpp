@@ -1,6 +1,6 @@
 // The system's private-profile calls. Text inside the program is already 8-bit,
 // so only the path, which the standard library holds as wide text, is converted.
-#include "SettingsProfile.h"
+#include "settings/SettingsProfile.h"
 
 #include <system_error>
 #include <windows.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsProfile.h"
+#include "settings/SettingsProfile.h"
 
 #include <cstddef>
 #include <filesystem>

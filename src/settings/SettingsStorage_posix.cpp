@@ -1,7 +1,7 @@
 // POSIX calls rather than std::filesystem: the lock must stay held from the read to
 // the rename, and fsync, O_NONBLOCK and fchmod have no standard-library form.
-#include "SettingsFileText.h"
-#include "SettingsStorage.h"
+#include "settings/SettingsFileText.h"
+#include "settings/SettingsStorage.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "UserSettingsFile.h"
+#include "settings/UserSettingsFile.h"
 
 namespace tilmora {
 

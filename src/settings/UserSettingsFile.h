@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SettingsFiles.h"
-#include "SettingsProfile.h"
+#include "settings/SettingsFiles.h"
+#include "settings/SettingsProfile.h"
 
 #include <string>
 #include <string_view>

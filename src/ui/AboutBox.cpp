@@ -1,10 +1,10 @@
-#include "AboutBox.h"
+#include "ui/AboutBox.h"
 
-#include "AboutPicture.h"
-#include "CentreOnScreen.h"
-#include "ProgramIcon.h"
-#include "ProgramVersion.h"
-#include "TwipLayout.h"
+#include "generated/ProgramVersion.h"
+#include "icons/ProgramIcon.h"
+#include "ui/AboutPicture.h"
+#include "ui/CentreOnScreen.h"
+#include "ui/TwipLayout.h"
 
 #include <QCoreApplication>
 #include <QLabel>

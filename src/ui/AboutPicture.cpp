@@ -1,6 +1,6 @@
-#include "AboutPicture.h"
+#include "ui/AboutPicture.h"
 
-#include "HelpBoxes.h"
+#include "ui/HelpBoxes.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "AlertDialog.h"
+#include "ui/AlertDialog.h"
 
-#include "CentreOnScreen.h"
-#include "ModalBox.h"
-#include "TwipLayout.h"
+#include "ui/CentreOnScreen.h"
+#include "ui/ModalBox.h"
+#include "ui/TwipLayout.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageAnswer.h"
-#include "SearchSelection.h"
+#include "common/MessageAnswer.h"
+#include "search/SearchSelection.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "CentreOnScreen.h"
+#include "ui/CentreOnScreen.h"
 
-#include "Twips.h"
+#include "ui/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

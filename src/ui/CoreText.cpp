@@ -1,4 +1,4 @@
-#include "CoreText.h"
+#include "ui/CoreText.h"
 
 #include <QCoreApplication>
 #include <string>

@@ -1,4 +1,4 @@
-#include "HelpBoxes.h"
+#include "ui/HelpBoxes.h"
 
 #include <QCoreApplication>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModalBox.h"
+#include "ui/ModalBox.h"
 
 namespace tilmora {
 

@@ -1,8 +1,8 @@
-#include "LayoutFactor.h"
+#include "ui/LayoutFactor.h"
 
-#include "AboutBox.h"
-#include "AlertDialog.h"
-#include "MainWindow.h"
+#include "ui/AboutBox.h"
+#include "ui/AlertDialog.h"
+#include "ui/MainWindow.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "HostTable.h"
-#include "PopupOpener.h"
-#include "SearchSelection.h"
-#include "SearchUi.h"
-#include "SettingsFiles.h"
-#include "SettingsUi.h"
-#include "UrlLauncher.h"
+#include "browser/UrlLauncher.h"
+#include "search/HostTable.h"
+#include "search/SearchSelection.h"
+#include "search/SearchUi.h"
+#include "settings/SettingsFiles.h"
+#include "settings/SettingsUi.h"
+#include "ui/PopupOpener.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "ModalBox.h"
+#include "ui/ModalBox.h"
 
-#include "YesNoBox.h"
+#include "ui/YesNoBox.h"
 
 #include <QLabel>
 #include <deque>

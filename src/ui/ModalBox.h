@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageAnswer.h"
+#include "common/MessageAnswer.h"
 
 #include <QMessageBox>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "PopupHelperPath.h"
+#include "ui/PopupHelperPath.h"
 
-#include "InstallLayout.h"
+#include "generated/InstallLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "PopupProcess.h"
+#include "ui/PopupProcess.h"
 
-#include "ModalBox.h"
-#include "PopupArguments.h"
+#include "popup/PopupArguments.h"
+#include "ui/ModalBox.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PopupOpener.h"
+#include "ui/PopupOpener.h"
 
 #include <QProcess>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "ProcessEndWait.h"
+#include "ui/ProcessEndWait.h"
 
 #include <QEventLoop>
 #include <QSocketNotifier>

@@ -1,4 +1,4 @@
-#include "SearchBox.h"
+#include "ui/SearchBox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "TwipLayout.h"
+#include "ui/TwipLayout.h"
 
-#include "Twips.h"
+#include "ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

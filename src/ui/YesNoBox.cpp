@@ -1,4 +1,4 @@
-#include "YesNoBox.h"
+#include "ui/YesNoBox.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 // The argument splitter and the quoting against the system's own rules: the C
 // runtime's argv of a started program, which is what a browser's main() sees,
 // and CommandLineToArgvW.
-#include "WindowsArguments.h"
 #include "WindowsLaunchSupport_win32.h"
+#include "browser/WindowsArguments.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "BrowserProgram.h"
+#include "browser/BrowserProgram.h"
 
 #include "InMemoryRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "DefaultBrowserLauncher.h"
+#include "browser/DefaultBrowserLauncher.h"
 
 #include "InMemoryRegistry.h"
 #include "StandInProcess.h"

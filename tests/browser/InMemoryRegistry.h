@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SnapshotRegistry.h"
+#include "browser/SnapshotRegistry.h"
 
 #include <map>
 #include <utility>

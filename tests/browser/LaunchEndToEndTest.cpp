@@ -2,8 +2,8 @@
 // browser; only the windows are stood in for (launch-probe.cpp).
 
 #include "BrowserFixture.h"
-#include "SearchAddress.h"
-#include "SiteCatalogue.h"
+#include "search/SearchAddress.h"
+#include "search/SiteCatalogue.h"
 
 #include <functional>
 #include <glib.h>

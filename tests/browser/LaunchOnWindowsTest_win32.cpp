@@ -1,7 +1,7 @@
 // The launcher on the system's registry and process start: the browser key
 // names the recording stub, which reports the arguments it was given.
-#include "SystemBrowserLauncher.h"
 #include "WindowsLaunchSupport_win32.h"
+#include "browser/SystemBrowserLauncher.h"
 
 #include <gtest/gtest.h>
 #include <optional>

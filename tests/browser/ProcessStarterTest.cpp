@@ -1,7 +1,7 @@
-#include "ProcessStarter.h"
+#include "browser/ProcessStarter.h"
 
 #include "BrowserFixture.h"
-#include "WindowsArguments.h"
+#include "browser/WindowsArguments.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "RegistryListing.h"
+#include "browser/RegistryListing.h"
 
 #include "InMemoryRegistry.h"
 

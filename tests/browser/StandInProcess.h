@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProcessHandle.h"
+#include "browser/ProcessHandle.h"
 
 namespace tilmora::testing_support {
 

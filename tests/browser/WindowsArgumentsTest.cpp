@@ -1,4 +1,4 @@
-#include "WindowsArguments.h"
+#include "browser/WindowsArguments.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,6 +1,6 @@
 // The listing on the system's registry: a key of its own under HKEY_CURRENT_USER,
 // written by the test and removed afterwards.
-#include "RegistryListing.h"
+#include "browser/RegistryListing.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -6,9 +6,9 @@
 // for: each message is printed as one line "message: TEXT", and the wait for
 // a started browser polls its handle; --no-wait takes the waits away.
 
-#include "SearchRun.h"
-#include "SiteCatalogue.h"
-#include "SystemBrowserLauncher.h"
+#include "browser/SystemBrowserLauncher.h"
+#include "search/SearchRun.h"
+#include "search/SiteCatalogue.h"
 
 #include <cstring>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "ProgramIcon.h"
+#include "icons/ProgramIcon.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,13 +1,13 @@
-#include "LayoutFactor.h"
-#include "MainWindow.h"
-#include "ModalBox.h"
-#include "PopupProcess.h"
 #include "PopupReports.h"
 #include "PopupTestEnvironment.h"
 #include "ProcessTree.h"
 #include "QuickSearchServer.h"
 #include "RecordingLauncher.h"
 #include "TestApplication.h"
+#include "ui/LayoutFactor.h"
+#include "ui/MainWindow.h"
+#include "ui/ModalBox.h"
+#include "ui/PopupProcess.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

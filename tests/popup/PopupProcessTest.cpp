@@ -1,14 +1,14 @@
-#include "PopupProcess.h"
+#include "ui/PopupProcess.h"
 
-#include "ModalBox.h"
 #include "PopupReports.h"
 #include "PopupTestEnvironment.h"
 #include "ProcessTree.h"
 #include "QuickSearchServer.h"
-#include "SearchAddress.h"
-#include "SiteCatalogue.h"
 #include "TestApplication.h"
 #include "XvfbServer.h"
+#include "search/SearchAddress.h"
+#include "search/SiteCatalogue.h"
+#include "ui/ModalBox.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

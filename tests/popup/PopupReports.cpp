@@ -1,6 +1,6 @@
 #include "PopupReports.h"
 
-#include "PopupProcess.h"
+#include "ui/PopupProcess.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,7 +1,7 @@
 // Stands in for the main program in the test of its sudden end: opens the popup
 // on the address given, prints "helper PID" once the window is up, and waits to be killed.
 
-#include "PopupProcess.h"
+#include "ui/PopupProcess.h"
 
 #include <QApplication>
 #include <cstdio>

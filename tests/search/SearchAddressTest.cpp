@@ -1,6 +1,6 @@
-#include "SearchAddress.h"
+#include "search/SearchAddress.h"
 
-#include "SiteCatalogue.h"
+#include "search/SiteCatalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "SearchRun.h"
+#include "search/SearchRun.h"
 
 #include "RecordingLauncher.h"
-#include "SearchAddress.h"
+#include "search/SearchAddress.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // libFuzzer target: any text, any names and values, must neither crash the INI
 // reader, writer and file encodings nor break what a clean write promises.
-#include "IniText.h"
-#include "SettingsFileText.h"
+#include "settings/IniText.h"
+#include "settings/SettingsFileText.h"
 
 #include <cstdint>
 #include <cstdlib>

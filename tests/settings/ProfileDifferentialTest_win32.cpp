@@ -3,10 +3,10 @@
 // the same writes on both, must read back the same values, but for the listed
 // differences. File bytes are not compared: the system rewrites the file.
 #include "IniFileTable.h"
-#include "IniText.h"
-#include "SettingsFileText.h"
 #include "SettingsTestSupport.h"
-#include "UserSettingsFile.h"
+#include "settings/IniText.h"
+#include "settings/SettingsFileText.h"
+#include "settings/UserSettingsFile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

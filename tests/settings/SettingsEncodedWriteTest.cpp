@@ -1,7 +1,7 @@
 // A save through the portable storage keeps the file's form. Windows' own writer
 // rewrites the whole file instead, so this holds on POSIX systems only.
 #include "SettingsTestSupport.h"
-#include "UserSettingsFile.h"
+#include "settings/UserSettingsFile.h"
 
 #include <gtest/gtest.h>
 #include <string>

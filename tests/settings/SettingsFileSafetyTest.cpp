@@ -1,10 +1,10 @@
-#include "IniText.h"
 #include "SaverKeys.h"
-#include "SettingsLoadSave.h"
-#include "SettingsStorage.h"
 #include "SettingsTestSupport.h"
 #include "TickedBoxes.h"
-#include "UserSettingsFile.h"
+#include "settings/IniText.h"
+#include "settings/SettingsLoadSave.h"
+#include "settings/SettingsStorage.h"
+#include "settings/UserSettingsFile.h"
 
 #include <csignal>
 #include <filesystem>

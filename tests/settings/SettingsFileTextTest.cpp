@@ -1,4 +1,4 @@
-#include "SettingsFileText.h"
+#include "settings/SettingsFileText.h"
 
 #include "SettingsTestSupport.h"
 

@@ -1,9 +1,9 @@
-#include "SettingsLoadSave.h"
+#include "settings/SettingsLoadSave.h"
 
 #include "SaverKeys.h"
 #include "SettingsTestSupport.h"
 #include "TickedBoxes.h"
-#include "UserSettingsFile.h"
+#include "settings/UserSettingsFile.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

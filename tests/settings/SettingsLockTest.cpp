@@ -1,6 +1,6 @@
-#include "SettingsLoadSave.h"
-#include "SettingsStorage.h"
 #include "SettingsTestSupport.h"
+#include "settings/SettingsLoadSave.h"
+#include "settings/SettingsStorage.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SettingsFiles.h"
-#include "SettingsUi.h"
 #include "TempFolder.h"
+#include "settings/SettingsFiles.h"
+#include "settings/SettingsUi.h"
 
 #include <filesystem>
 #include <functional>

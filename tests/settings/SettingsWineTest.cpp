@@ -3,9 +3,9 @@
 // by both and the values must agree, but for the differences listed with the table
 // (IniFileTable.cpp), which the Windows build's own comparison shares.
 #include "IniFileTable.h"
-#include "SettingsFiles.h"
 #include "SettingsTestSupport.h"
-#include "UserSettingsFile.h"
+#include "settings/SettingsFiles.h"
+#include "settings/UserSettingsFile.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UrlLauncher.h"
+#include "browser/UrlLauncher.h"
 
 #include <functional>
 #include <string>

@@ -1,11 +1,11 @@
-#include "AboutBox.h"
+#include "ui/AboutBox.h"
 
-#include "AboutPicture.h"
 #include "ClippedCaptions.h"
-#include "HelpBoxes.h"
-#include "LayoutFactor.h"
-#include "ProgramVersion.h"
 #include "TestApplication.h"
+#include "generated/ProgramVersion.h"
+#include "ui/AboutPicture.h"
+#include "ui/HelpBoxes.h"
+#include "ui/LayoutFactor.h"
 
 #include <QApplication>
 #include <QKeyEvent>

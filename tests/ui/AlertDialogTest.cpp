@@ -1,9 +1,9 @@
-#include "AlertDialog.h"
+#include "ui/AlertDialog.h"
 
 #include "ClippedCaptions.h"
 #include "Find.h"
-#include "LayoutFactor.h"
 #include "TestApplication.h"
+#include "ui/LayoutFactor.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TwipLayout.h"
+#include "ui/TwipLayout.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

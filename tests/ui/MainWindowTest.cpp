@@ -1,15 +1,15 @@
-#include "MainWindow.h"
+#include "ui/MainWindow.h"
 
 #include "BrowserFixture.h"
 #include "ClippedCaptions.h"
 #include "Find.h"
-#include "HelpBoxes.h"
-#include "LayoutFactor.h"
-#include "ModalBox.h"
-#include "ProgramVersion.h"
 #include "RecordingLauncher.h"
-#include "SystemBrowserLauncher.h"
 #include "TestApplication.h"
+#include "browser/SystemBrowserLauncher.h"
+#include "generated/ProgramVersion.h"
+#include "ui/HelpBoxes.h"
+#include "ui/LayoutFactor.h"
+#include "ui/ModalBox.h"
 
 #include <QAccessible>
 #include <QAction>

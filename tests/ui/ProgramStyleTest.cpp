@@ -1,4 +1,4 @@
-#include "ProgramStyle.h"
+#include "ui/ProgramStyle.h"
 
 #include "TestApplication.h"
 

@@ -1,4 +1,4 @@
-#include "ProgramVersion.h"
+#include "generated/ProgramVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TestApplication.h"
 
-#include "ModalBox.h"
+#include "ui/ModalBox.h"
 
 #include <QApplication>
 #include <QWidget>

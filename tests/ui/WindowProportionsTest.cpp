@@ -1,9 +1,9 @@
-#include "AboutBox.h"
-#include "AlertDialog.h"
 #include "ClippedCaptions.h"
-#include "LayoutFactor.h"
-#include "MainWindow.h"
 #include "TestApplication.h"
+#include "ui/AboutBox.h"
+#include "ui/AlertDialog.h"
+#include "ui/LayoutFactor.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QScreen>
