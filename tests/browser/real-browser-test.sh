@@ -51,6 +51,18 @@ requests_reach() {
     (($(page_requests | wc -l) >= $1))
 }
 
+# The fifteen requests, each once, in catalogue order. A browser fetches the pages of two tabs
+# that it opened a few milliseconds apart in an order of its own, so two neighbours may swap;
+# without the waits between starts, pages are lost or come far from their places.
+in_catalogue_order() {
+    cmp -s <(sort "$work/expected") <(sort "$1") || return 1
+    # Each request takes the first unused expected line like it; it must lie next to its place.
+    awk 'NR == FNR { want[NR - 1] = $0; n = NR; next }
+        { for (i = 0; i < n; ++i) if (!(i in used) && want[i] == $0) break
+          if (i == n || i - place > 1 || place - i > 1) exit 1
+          used[i] = 1; ++place }' "$work/expected" "$1"
+}
+
 search() {
     local run=$1
     # Two eBay sites share a path: one of them by another loopback name, so that the browser
@@ -60,7 +72,8 @@ search() {
     wait_until 60 requests_reach $((15 * run)) ||
         fail "run $run: only $(page_requests | wc -l) requests: $(page_requests)"
     sleep 1 # anything more, or a dialog, would come now
-    diff <(cat "$work/expected") <(page_requests | sed -n "$((15 * run - 14)),\$p") || fail "run $run: wrong requests"
+    page_requests | sed -n "$((15 * run - 14)),\$p" >"$work/got-$run"
+    in_catalogue_order "$work/got-$run" || fail "run $run: wrong requests: $(diff "$work/expected" "$work/got-$run")"
     (($(windows) == 1)) || fail "run $run: $(windows) windows: $(xprop -root _NET_CLIENT_LIST)"
 }
 

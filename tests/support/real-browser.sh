@@ -69,6 +69,10 @@ firefox_profile() {
         '"browser.sessionstore.resume_from_crash", false' '"browser.uitour.enabled", false'; do
         echo "user_pref($pref);"
     done >"$profile/user.js"
+    # A user's profile has been used before: its first start, which builds the profile's
+    # databases, is not the cold start under test. Headless, the browser exits by itself.
+    timeout 60 firefox-esr --headless --screenshot "$work/first-start.png" about:blank \
+        >"$work/first-start.log" 2>&1 || { echo "firefox-esr could not start once:"; cat "$work/first-start.log"; return 1; }
 }
 
 # Starts the HTTP server program given on 127.0.0.1; sets $host to its "127.0.0.1:PORT" and
