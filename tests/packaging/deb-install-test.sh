@@ -100,7 +100,7 @@ install_package tilmora
 ! is_installed tilmora-quicksearch || fail "tilmora-quicksearch came with tilmora"
 start_program
 text=$(/usr/bin/python3 "$here/alert-text.py" Tilmora) || fail "no message box"
-[[ "$text" == "Unable to open the quick-search popup: its program /usr/libexec/tilmora/tilmora-popup could not be started." ]] ||
+[[ "$text" == "Unable to open the quick-search popup: its program /usr/libexec/tilmora/tilmora-popup could not be started (execvp: No such file or directory)." ]] ||
     fail "unexpected message: $text"
 end_session
 
