@@ -46,10 +46,7 @@ AboutBox::AboutBox(double layoutFactor)
 }
 
 double AboutBox::LeastLayoutFactor() {
-    QWidget box;
-    TwipLayout layout(box);
-    PlaceControls(box, layout);
-    return layout.LeastFactor();
+    return TwipLayout::LeastFactorOf(&PlaceControls);
 }
 
 AboutPicture* AboutBox::PlaceControls(QWidget& box, TwipLayout& layout) {

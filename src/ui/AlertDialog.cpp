@@ -63,10 +63,7 @@ AlertDialog::~AlertDialog() {
 }
 
 double AlertDialog::LeastLayoutFactor() {
-    QWidget dialog;
-    TwipLayout layout(dialog);
-    PlaceControls(dialog, layout);
-    return layout.LeastFactor();
+    return TwipLayout::LeastFactorOf(&PlaceControls);
 }
 
 AlertDialog::Controls AlertDialog::PlaceControls(QWidget& dialog, TwipLayout& layout) {

@@ -120,10 +120,7 @@ MainWindow::~MainWindow() {
 }
 
 double MainWindow::LeastLayoutFactor() {
-    QWidget client;
-    TwipLayout layout(client);
-    PlaceControls(client, layout);
-    return layout.LeastFactor();
+    return TwipLayout::LeastFactorOf(&PlaceControls);
 }
 
 MainWindow::Controls MainWindow::PlaceControls(QWidget& client, TwipLayout& layout) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QRect>
+#include <QWidget>
 #include <vector>
 
 class QLabel;
-class QWidget;
 
 namespace tilmora {
 
@@ -29,6 +29,15 @@ public:
     // looks, not of the caption, and would otherwise set the factor of a window
     // with short button captions.
     static int CaptionWidth(const QWidget& control);
+
+    // The least factor of a window whose controls `place` lays out, worked out on
+    // a scratch widget so that the factor is known before the window is made.
+    template <typename Controls> static double LeastFactorOf(Controls (*place)(QWidget&, TwipLayout&)) {
+        QWidget scratch;
+        TwipLayout layout(scratch);
+        place(scratch, layout);
+        return layout.LeastFactor();
+    }
 
 private:
     struct Placement {
