@@ -25,8 +25,8 @@ using tilmora::SettingsFiles;
 class SilentUi : public tilmora::SettingsUi {
 public:
     tilmora::MessageAnswer AskSaveOnExit() override { return tilmora::MessageAnswer::No; }
-    void ShowSaveFailure(const std::string& text) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
+    void ShowSaveFailure(const tilmora::Failure& failure) override {
+        std::fprintf(stderr, "the save failed: %s\n", failure.arguments.front().c_str());
         std::exit(1);
     }
 };

@@ -1,7 +1,6 @@
 #include "search/SearchRun.h"
 
 #include "common/MessageAnswer.h"
-#include "common/TranslatableText.h"
 #include "search/SearchAddress.h"
 #include "search/SiteCatalogue.h"
 
@@ -10,20 +9,18 @@ namespace tilmora {
 void StartSearch(const SearchContext& context) {
     const std::string query = context.ui.QueryText();
     if (query.empty()) {
-        context.ui.ShowWarning(
-            TILMORA_TRANSLATE_NOOP("core", "Please enter a search query in the search field."));
+        context.ui.ShowWarning({FailureKind::EmptyQuery, {}, {}});
         context.ui.FocusSearchBox();
         return;
     }
     // A pasted NUL would cut the browser's argument short without a word.
     if (query.find('\0') != std::string::npos) {
-        context.ui.ShowWarning(TILMORA_TRANSLATE_NOOP(
-            "core", "The search query contains a character that cannot be passed to the browser."));
+        context.ui.ShowWarning({FailureKind::QueryNotPassable, {}, {}});
         return;
     }
     CountSelectedSites(context.selection);
     if (context.selection.siteCount < 1) {
-        context.ui.ShowWarning(TILMORA_TRANSLATE_NOOP("core", "Please select at least one search site."));
+        context.ui.ShowWarning({FailureKind::NoSiteSelected, {}, {}});
         return;
     }
     if (context.selection.siteCount > 1 && context.selection.BoxValue(kChkDontShow) == 0 &&

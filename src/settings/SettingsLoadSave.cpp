@@ -63,8 +63,7 @@ void SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& 
     }
     const WriteError error = WriteProfileValues(files.userFile, kSettingsSection, entries);
     if (error) {
-        ui.ShowSaveFailure("The settings could not be saved to " + error->file.string() + ": " +
-                           error->reason + ".");
+        ui.ShowSaveFailure(Failure{error->kind, {error->file.string()}, error->error});
     }
 }
 

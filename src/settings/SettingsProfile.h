@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Failure.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -10,10 +12,12 @@
 namespace tilmora {
 
 // Why a save wrote nothing: the file that failed (the settings file, or on POSIX
-// systems its temporary copy or its lock) and the system's reason.
+// systems its temporary copy or its lock), the kind of failure and, for
+// SettingsNotSaved, the system's error.
 struct WriteFailure {
     std::filesystem::path file;
-    std::string reason;
+    FailureKind kind;
+    std::error_code error;
 };
 
 // Empty when the file was written.

@@ -49,7 +49,8 @@ WriteError WriteProfileValues(const std::filesystem::path& file, std::string_vie
         const std::string key(entry.key);
         const std::string value(entry.value);
         if (WritePrivateProfileStringA(sectionName.c_str(), key.c_str(), value.c_str(), path.c_str()) == 0) {
-            return WriteFailure{file, std::system_category().message(static_cast<int>(GetLastError()))};
+            return WriteFailure{file, FailureKind::SettingsNotSaved,
+                                std::error_code(static_cast<int>(GetLastError()), std::system_category())};
         }
     }
     return std::nullopt;

@@ -21,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Reason(int error) {
-    return std::generic_category().message(error);
+WriteFailure SystemFailure(const fs::path& file, int error) {
+    return {file, FailureKind::SettingsNotSaved, std::error_code(error, std::generic_category())};
 }
 
 class FileDescriptor {
@@ -48,7 +48,7 @@ struct FileRead {
     bool missing = false;
     std::string content;
     mode_t mode = 0;
-    std::string failure; // empty when the content was read
+    std::optional<WriteFailure> failure; // empty when the content was read
 };
 
 FileRead ReadRegularFile(const fs::path& file) {
@@ -58,16 +58,16 @@ FileRead ReadRegularFile(const fs::path& file) {
     struct stat info {};
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
         read.missing = errno == ENOENT;
-        read.failure = Reason(errno);
+        read.failure = SystemFailure(file, errno);
         return read;
     }
     read.mode = info.st_mode & 07777;
     if (S_ISDIR(info.st_mode)) {
-        read.failure = Reason(EISDIR);
+        read.failure = SystemFailure(file, EISDIR);
         return read;
     }
     if (!S_ISREG(info.st_mode)) {
-        read.failure = "not a regular file";
+        read.failure = WriteFailure{file, FailureKind::SettingsNotRegular, {}};
         return read;
     }
     char buffer[65536];
@@ -77,7 +77,7 @@ FileRead ReadRegularFile(const fs::path& file) {
             continue;
         }
         if (got < 0) {
-            read.failure = Reason(errno);
+            read.failure = SystemFailure(file, errno);
             return read;
         }
         if (got == 0) {
@@ -85,7 +85,7 @@ FileRead ReadRegularFile(const fs::path& file) {
         }
         read.content.append(buffer, static_cast<std::size_t>(got));
     }
-    read.failure = Reason(EFBIG);
+    read.failure = SystemFailure(file, EFBIG);
     return read;
 }
 
@@ -225,15 +225,11 @@ int LockWithin(int fd, std::chrono::milliseconds wait) {
     return 0;
 }
 
-WriteFailure Failure(const fs::path& file, int error) {
-    return {file, Reason(error)};
-}
-
 } // namespace
 
 std::optional<std::string> ReadSettingsFile(const fs::path& file) {
     FileRead read = ReadRegularFile(file);
-    if (!read.failure.empty()) {
+    if (read.failure) {
         return std::nullopt;
     }
     return DecodeSettingsFile(std::move(read.content)).text;
@@ -241,43 +237,42 @@ std::optional<std::string> ReadSettingsFile(const fs::path& file) {
 
 WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std::string&)>& edit) {
     if (const auto [error, folder] = MakeFolders(file.parent_path()); error != 0) {
-        return Failure(folder, error);
+        return SystemFailure(folder, error);
     }
     const auto [target, linkError] = FollowLinks(file);
     if (linkError != 0) {
-        return Failure(file, linkError);
+        return SystemFailure(file, linkError);
     }
     // A separate lock file, because the settings file itself is replaced by each save.
     const fs::path lockFile = LockFileOf(target);
     const FileDescriptor lock(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (lock.get() < 0) {
-        return Failure(lockFile, errno);
+        return SystemFailure(lockFile, errno);
     }
     if (const int error = LockWithin(lock.get(), std::chrono::milliseconds(kSettingsLockWaitMilliseconds))) {
-        return WriteFailure{target,
-                            error == EWOULDBLOCK ? "another Tilmora is saving its settings" : Reason(error)};
+        return error == EWOULDBLOCK ? WriteFailure{target, FailureKind::SettingsLockHeld, {}} : SystemFailure(target, error);
     }
     FileRead old = ReadRegularFile(target);
-    if (!old.missing && !old.failure.empty()) {
-        return WriteFailure{target, old.failure};
+    if (!old.missing && old.failure) {
+        return old.failure;
     }
     // Read-only is the owner's write bit, whoever runs the program: root may write any
     // file, and a rename would replace it though the folder alone allows that.
     if (!old.missing && (old.mode & S_IWUSR) == 0) {
-        return WriteFailure{target, "the file is read-only"};
+        return WriteFailure{target, FailureKind::SettingsReadOnly, {}};
     }
     if (!old.missing && ::access(target.c_str(), W_OK) != 0) {
-        return Failure(target, errno);
+        return SystemFailure(target, errno);
     }
     SettingsFileText text = DecodeSettingsFile(std::move(old.content));
     edit(text.text);
     const std::string content = EncodeSettingsFile(text);
     // The reader refuses a larger file, so writing it would lose every setting at the next start.
     if (content.size() > kMaxSettingsFileBytes) {
-        return WriteFailure{target, "the settings would make it larger than 1 MiB"};
+        return WriteFailure{target, FailureKind::SettingsTooLarge, {}};
     }
     if (const auto [error, failed] = ReplaceFile(target, content, old); error != 0) {
-        return Failure(failed, error);
+        return SystemFailure(failed, error);
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Failure.h"
 #include "common/MessageAnswer.h"
 
 #include <string>
@@ -13,8 +14,8 @@ public:
     // "Do you want to save your current settings?", title "Tilmora", Yes (default) and No.
     virtual MessageAnswer AskSaveOnExit() = 0;
     // Warning box, title "Tilmora", shown once for a save that could not be written;
-    // the text names the file and the system's reason.
-    virtual void ShowSaveFailure(const std::string& text) = 0;
+    // the failure names the file and the reason.
+    virtual void ShowSaveFailure(const Failure& failure) = 0;
 };
 
 } // namespace tilmora

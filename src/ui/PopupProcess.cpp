@@ -16,13 +16,16 @@ PopupProcess::PopupProcess(std::string helperPath, double layoutFactor)
     QObject::connect(&helper_, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
             // The reason, such as an address longer than the system takes as an argument.
-            Failed(QCoreApplication::translate("PopupProcess", "could not be started (%1)")
-                       .arg(helper_.errorString()));
+            Failed(QCoreApplication::translate(
+                       "PopupProcess", "Unable to open the quick-search popup: its program %1 could not be started (%2).")
+                       .arg(QString::fromStdString(helperPath_), helper_.errorString()));
         }
     });
     QObject::connect(&helper_, &QProcess::finished, [this] {
         if (!ready_) {
-            Failed(QCoreApplication::translate("PopupProcess", "ended before its window opened"));
+            Failed(QCoreApplication::translate(
+                       "PopupProcess", "Unable to open the quick-search popup: its program %1 ended before its window opened.")
+                       .arg(QString::fromStdString(helperPath_)));
         }
     });
 }
@@ -75,11 +78,8 @@ void PopupProcess::ReadReports() {
     }
 }
 
-void PopupProcess::Failed(const QString& reason) {
-    const std::string text = QCoreApplication::translate(
-                                 "PopupProcess", "Unable to open the quick-search popup: its program %1 %2.")
-                                 .arg(QString::fromStdString(helperPath_), reason)
-                                 .toStdString();
+void PopupProcess::Failed(const QString& sentence) {
+    const std::string text = sentence.toStdString();
     // Shown from the event loop, so that the search that opened the popup has returned first.
     QMetaObject::invokeMethod(
         &helper_,

@@ -39,7 +39,7 @@ public:
 
 private:
     void ReadReports();
-    void Failed(const QString& reason);
+    void Failed(const QString& sentence);
 
     std::string helperPath_;
     double layoutFactor_;

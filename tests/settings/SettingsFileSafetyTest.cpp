@@ -1,3 +1,4 @@
+#include "FailureDescription.h"
 #include "SaverKeys.h"
 #include "SettingsTestSupport.h"
 #include "TickedBoxes.h"
@@ -142,7 +143,8 @@ struct SaveFailureCase {
     std::function<void(SettingsFiles&)> make; // may move the user file elsewhere
     Saver saver;
     Named named;
-    std::string reason;
+    FailureKind kind;
+    std::string reason; // the system's, where the kind has one
 };
 
 // Stands in for a full disk: writes past a few bytes fail.
@@ -169,8 +171,8 @@ TEST_P(FailedSave, WarnsOnceWithFileAndReasonAndKeepsTheFile) {
         SetBoxValue(selection, "chkpeeron", 1);
         SaveCurrentSettings(selection, files, ui);
         std::string shown;
-        for (const std::string& warning : ui.warnings) {
-            shown += warning + "|";
+        for (const Failure& warning : ui.warnings) {
+            shown += testing_support::Describe(warning) + "|";
         }
         return shown;
     };
@@ -180,8 +182,8 @@ TEST_P(FailedSave, WarnsOnceWithFileAndReasonAndKeepsTheFile) {
         }
         return save();
     });
-    EXPECT_EQ(shown, "The settings could not be saved to " + NamedFile(files, c.named).string() + ": " +
-                         c.reason + ".|");
+    const std::string reason = c.reason.empty() ? "" : " | " + c.reason;
+    EXPECT_EQ(shown, testing_support::Describe({c.kind, {NamedFile(files, c.named).string()}, {}}) + reason + "|");
     EXPECT_EQ(FileContent(files.userFile), before);
     EXPECT_EQ(fs::exists(temporary), temporaryBefore);
 }
@@ -211,23 +213,23 @@ void MakeTemporaryFolder(SettingsFiles& files) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSave,
     testing::Values(SaveFailureCase{"ReadOnlyFolder", MakeReadOnlyFolder, Saver::Unprivileged, Named::Lock,
-                                    "Permission denied"},
+                                    FailureKind::SettingsNotSaved, "Permission denied"},
                     SaveFailureCase{"ReadOnlyFile", MakeReadOnlyFile, Saver::Here, Named::File,
-                                    "the file is read-only"},
+                                    FailureKind::SettingsReadOnly, ""},
                     SaveFailureCase{"WriteFails", MakeUnprivilegedFile, Saver::WritesCutShort,
-                                    Named::Temporary, "File too large"},
+                                    Named::Temporary, FailureKind::SettingsNotSaved, "File too large"},
                     SaveFailureCase{"TemporaryIsAFolder", MakeTemporaryFolder, Saver::Here, Named::Temporary,
-                                    "Is a directory"},
+                                    FailureKind::SettingsNotSaved, "Is a directory"},
                     SaveFailureCase{"Directory", [](SettingsFiles& f) { fs::create_directory(f.userFile); },
-                                    Saver::Here, Named::File, "Is a directory"},
+                                    Saver::Here, Named::File, FailureKind::SettingsNotSaved, "Is a directory"},
                     SaveFailureCase{"TooLarge", [](SettingsFiles& f) { MakeHugeFile(f.userFile); },
-                                    Saver::Here, Named::File, "File too large"},
+                                    Saver::Here, Named::File, FailureKind::SettingsNotSaved, "File too large"},
                     SaveFailureCase{"FolderIsAFile",
                                     [](SettingsFiles& f) {
                                         WriteFile(f.userFile.parent_path() / "Tilmora", "x");
                                         f.userFile = f.userFile.parent_path() / "Tilmora" / "Settings.ini";
                                     },
-                                    Saver::Here, Named::Folder, "Not a directory"}),
+                                    Saver::Here, Named::Folder, FailureKind::SettingsNotSaved, "Not a directory"}),
     [](const auto& param) { return param.param.name; });
 
 TEST(SaveCurrentSettings, KeepsPermissionsAndWritesThroughLinks) {
@@ -401,9 +403,8 @@ TEST_P(NearTheCap, SaveKeepsTheFileLoadable) {
         EXPECT_TRUE(ui.warnings.empty());
         EXPECT_EQ(TickedBoxes(loaded), Boxes{"chkpeeron"});
     } else {
-        EXPECT_EQ(ui.warnings,
-                  std::vector<std::string>{"The settings could not be saved to " + files.userFile.string() +
-                                           ": the settings would make it larger than 1 MiB."});
+        const std::vector<Failure> tooLarge{{FailureKind::SettingsTooLarge, {files.userFile.string()}, {}}};
+        EXPECT_EQ(ui.warnings, tooLarge);
         EXPECT_EQ(FileContent(files.userFile), c.content);
         EXPECT_EQ(TickedBoxes(loaded), Boxes{"chklego"});
     }

@@ -93,9 +93,8 @@ TEST(SettingsLock, HeldLockFailsTheSaveWithinThreeSecondsAndKeepsTheFile) {
     SaveCurrentSettings(SomeSelection(), files, ui);
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_LT(waited, std::chrono::seconds(3));
-    EXPECT_EQ(ui.warnings,
-              std::vector<std::string>{"The settings could not be saved to " + files.userFile.string() +
-                                       ": another Tilmora is saving its settings."});
+    const std::vector<Failure> lockHeld{{FailureKind::SettingsLockHeld, {files.userFile.string()}, {}}};
+    EXPECT_EQ(ui.warnings, lockHeld);
     EXPECT_EQ(FileContent(files.userFile), "[Tilmora]\nLego=False\n");
 
     ASSERT_EQ(::write(release[1], &byte, 1), 1);

@@ -21,11 +21,11 @@ public:
         ++questions;
         return answer;
     }
-    void ShowSaveFailure(const std::string& text) override { warnings.push_back(text); }
+    void ShowSaveFailure(const Failure& failure) override { warnings.push_back(failure); }
 
     MessageAnswer answer = MessageAnswer::No;
     int questions = 0;
-    std::vector<std::string> warnings;
+    std::vector<Failure> warnings;
 };
 
 void WriteFile(const std::filesystem::path& file, const std::string& content);
