@@ -11,6 +11,7 @@
 #include "ui/PopupHelperPath.h"
 #include "ui/PopupProcess.h"
 #include "ui/ProgramStyle.h"
+#include "ui/UserLanguage.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -26,6 +27,8 @@ int main(int argc, char* argv[]) {
     std::optional<tilmora::PlatformStartGuard> guard(std::in_place);
     QApplication application(argc, argv);
     guard.reset();
+    // Before any window: the layout factor is worked out from the captions in this language.
+    tilmora::LoadUserLanguage(application, tilmora::kDataFolderFromProgram);
     // Lets desktops give the windows the entry's name and icon (the Wayland app id).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tilmora::kApplicationId));
     QApplication::setStyle(new tilmora::ProgramStyle(QApplication::style()->name()));
