@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>© 2026 Tilmora developers</source>
-        <translation>© 2026 Les développeurs de Tilmora</translation>
+        <translation>© 2026 L’équipe Tilmora</translation>
     </message>
     <message>
         <source>Tilmora icon</source>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>© 2026 Tilmora developers</source>
-        <translation>© 2026 De ontwikkelaars van Tilmora</translation>
+        <translation>© 2026 Tilmora-ontwikkelaars</translation>
     </message>
     <message>
         <source>Tilmora icon</source>
