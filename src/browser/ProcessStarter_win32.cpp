@@ -23,7 +23,9 @@ public:
         if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                             &started)) {
             const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
-            return {Failure{FailureKind::ProgramNotStarted, {SplitWindowsCommandLine(commandLine).front()}, error},
+            return {Failure{FailureKind::ProgramNotStarted,
+                            {SplitWindowsCommandLine(commandLine).front()},
+                            error},
                     {}};
         }
         CloseHandle(started.hThread);

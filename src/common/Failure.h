@@ -15,12 +15,12 @@ enum class FailureKind {
     QueryNotPassable,
     NoSiteSelected,
     // Launching the browser.
-    NoBrowser,           // no arguments
-    BrowserNotAnEntry,   // the desktop entry
-    BrowserNotStarted,   // the desktop entry, the system's reason
-    ProgramNotStarted,   // the program; the error
+    NoBrowser,         // no arguments
+    BrowserNotAnEntry, // the desktop entry
+    BrowserNotStarted, // the desktop entry, the system's reason
+    ProgramNotStarted, // the program; the error
     // Saving the settings; the file that failed.
-    SettingsNotSaved,    // the error
+    SettingsNotSaved, // the error
     SettingsReadOnly,
     SettingsTooLarge,
     SettingsNotRegular,

@@ -11,15 +11,13 @@ constexpr std::string_view kEbaySearch = "/search/search.dll?query=";
 constexpr SiteCatalogueRows kRows{{
     {"chkauctionbrick", "AuctionBrick", "auctionbrick",
      "/cgi-bin/auction/auction.pl?searchstring=", "&searchtype=keyword&action=search"},
-    {"chkbiportal", "BI Portal", "biportal",
-     "/instructions/common/search-action.cfm?search=", ""},
+    {"chkbiportal", "BI Portal", "biportal", "/instructions/common/search-action.cfm?search=", ""},
     {"chkbricklink", "Bricklink", "bricklink", "/search.asp?q=", ""},
     {"chkbricklinkcat", "BL Catalog", "bricklink", "/catalogList.asp?q=", ""},
     {"chkbrickset", "Brickset", "brickset", "/search.aspx?Query=", ""},
     // The catalogue has no Brickshelf search of its own; the gallery search is
     // what a user ticking this box expects to see.
-    {"chkbrickshelf", "Brickshelf", "brickshelf",
-     "/cgi-bin/search.cgi?q=", ""},
+    {"chkbrickshelf", "Brickshelf", "brickshelf", "/cgi-bin/search.cgi?q=", ""},
     {"chkebay", "ebay.com", "ebay", kEbaySearch, "&category2=18998"},
     {"chkebayau", "ebay.com.au", "ebayau", kEbaySearch, "&category2=1186"},
     {"chkebayde", "ebay.de", "ebayde", kEbaySearch, "&category1=13315"},
@@ -29,8 +27,7 @@ constexpr SiteCatalogueRows kRows{{
     {"chklugnetnews", "Lugnet News", "lugnetnews", "/?q=", ""},
     {"chkmisbi", "MISBI", "misbi", "/N.asp?q=", ""},
     {"chkpeeron", "Peeron", "peeron", "/cgi-bin/invcgis/psearch?query=", ""},
-    {"chkpic", "Lugnet Popup (QuickSearch)", "lugnet",
-     "/quickset/search.cgi?q=", ""},
+    {"chkpic", "Lugnet Popup (QuickSearch)", "lugnet", "/quickset/search.cgi?q=", ""},
 }};
 
 } // namespace

@@ -250,7 +250,8 @@ WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std
         return SystemFailure(lockFile, errno);
     }
     if (const int error = LockWithin(lock.get(), std::chrono::milliseconds(kSettingsLockWaitMilliseconds))) {
-        return error == EWOULDBLOCK ? WriteFailure{target, FailureKind::SettingsLockHeld, {}} : SystemFailure(target, error);
+        return error == EWOULDBLOCK ? WriteFailure{target, FailureKind::SettingsLockHeld, {}}
+                                    : SystemFailure(target, error);
     }
     FileRead old = ReadRegularFile(target);
     if (!old.missing && old.failure) {

@@ -15,31 +15,35 @@ const char* Sentence(FailureKind kind) {
     case FailureKind::EmptyQuery:
         return QT_TRANSLATE_NOOP("Failure", "Please enter a search query in the search field.");
     case FailureKind::QueryNotPassable:
-        return QT_TRANSLATE_NOOP("Failure",
-                                 "The search query contains a character that cannot be passed to the browser.");
+        return QT_TRANSLATE_NOOP(
+            "Failure", "The search query contains a character that cannot be passed to the browser.");
     case FailureKind::NoSiteSelected:
         return QT_TRANSLATE_NOOP("Failure", "Please select at least one search site.");
     case FailureKind::NoBrowser:
         return QT_TRANSLATE_NOOP("Failure", "Unable to open URL. Install browser first!");
     case FailureKind::BrowserNotAnEntry:
-        return QT_TRANSLATE_NOOP("Failure", "Unable to open URL. The browser \"%1\" could not be started: it is "
-                                            "not the desktop entry of an installed program.");
+        return QT_TRANSLATE_NOOP("Failure",
+                                 "Unable to open URL. The browser \"%1\" could not be started: it is "
+                                 "not the desktop entry of an installed program.");
     case FailureKind::BrowserNotStarted:
-        return QT_TRANSLATE_NOOP("Failure", "Unable to open URL. The browser \"%1\" could not be started: %2.");
+        return QT_TRANSLATE_NOOP("Failure",
+                                 "Unable to open URL. The browser \"%1\" could not be started: %2.");
     case FailureKind::ProgramNotStarted:
-        return QT_TRANSLATE_NOOP("Failure", "Unable to open URL. The program \"%1\" could not be started: %2.");
+        return QT_TRANSLATE_NOOP("Failure",
+                                 "Unable to open URL. The program \"%1\" could not be started: %2.");
     case FailureKind::SettingsNotSaved:
         return QT_TRANSLATE_NOOP("Failure", "The settings could not be saved to %1: %2.");
     case FailureKind::SettingsReadOnly:
         return QT_TRANSLATE_NOOP("Failure", "The settings could not be saved to %1: the file is read-only.");
     case FailureKind::SettingsTooLarge:
-        return QT_TRANSLATE_NOOP("Failure",
-                                 "The settings could not be saved to %1: the settings would make it larger than 1 MiB.");
+        return QT_TRANSLATE_NOOP(
+            "Failure",
+            "The settings could not be saved to %1: the settings would make it larger than 1 MiB.");
     case FailureKind::SettingsNotRegular:
         return QT_TRANSLATE_NOOP("Failure", "The settings could not be saved to %1: not a regular file.");
     case FailureKind::SettingsLockHeld:
-        return QT_TRANSLATE_NOOP("Failure",
-                                 "The settings could not be saved to %1: another Tilmora is saving its settings.");
+        return QT_TRANSLATE_NOOP(
+            "Failure", "The settings could not be saved to %1: another Tilmora is saving its settings.");
     }
     Q_UNREACHABLE();
 }

@@ -130,7 +130,8 @@ MainWindow::Controls MainWindow::PlaceControls(QWidget& client, TwipLayout& layo
     for (std::size_t row = 0; row < kSiteRowCount; ++row) {
         const SearchSite& site = SiteCatalogue()[row];
         // The sites are named as they name themselves, in every language.
-        const QString name = QString::fromUtf8(site.caption.data(), static_cast<qsizetype>(site.caption.size()));
+        const QString name =
+            QString::fromUtf8(site.caption.data(), static_cast<qsizetype>(site.caption.size()));
         auto* box = Named(new QCheckBox(name, frame), site.boxName);
         const TwipRect& place = kBoxPlaces[row];
         layout.Place(box, place.left, place.top, place.width, place.height);
@@ -325,8 +326,8 @@ std::string MainWindow::QueryText() {
 }
 
 void MainWindow::ShowWarning(const Failure& failure) {
-    ShowModalBox(this, {kProgramTitle, FailureText(failure).toStdString(), QMessageBox::Warning,
-                        ModalBoxButtons::Ok});
+    ShowModalBox(
+        this, {kProgramTitle, FailureText(failure).toStdString(), QMessageBox::Warning, ModalBoxButtons::Ok});
 }
 
 void MainWindow::FocusSearchBox() {
@@ -351,8 +352,8 @@ void MainWindow::OpenQuickSearchPopup(const std::string& query) {
 }
 
 void MainWindow::ShowMessage(const Failure& failure) {
-    ShowModalBox(this, {kProgramTitle, FailureText(failure).toStdString(), QMessageBox::NoIcon,
-                        ModalBoxButtons::Ok});
+    ShowModalBox(
+        this, {kProgramTitle, FailureText(failure).toStdString(), QMessageBox::NoIcon, ModalBoxButtons::Ok});
 }
 
 void MainWindow::ProcessPendingEvents() {

@@ -17,15 +17,18 @@ PopupProcess::PopupProcess(std::string helperPath, double layoutFactor)
         if (error == QProcess::FailedToStart) {
             // The reason, such as an address longer than the system takes as an argument.
             Failed(QCoreApplication::translate(
-                       "PopupProcess", "Unable to open the quick-search popup: its program %1 could not be started (%2).")
+                       "PopupProcess",
+                       "Unable to open the quick-search popup: its program %1 could not be started (%2).")
                        .arg(QString::fromStdString(helperPath_), helper_.errorString()));
         }
     });
     QObject::connect(&helper_, &QProcess::finished, [this] {
         if (!ready_) {
-            Failed(QCoreApplication::translate(
-                       "PopupProcess", "Unable to open the quick-search popup: its program %1 ended before its window opened.")
-                       .arg(QString::fromStdString(helperPath_)));
+            Failed(
+                QCoreApplication::translate(
+                    "PopupProcess",
+                    "Unable to open the quick-search popup: its program %1 ended before its window opened.")
+                    .arg(QString::fromStdString(helperPath_)));
         }
     });
 }

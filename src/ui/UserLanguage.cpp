@@ -40,7 +40,8 @@ void LoadUserLanguage(QCoreApplication& application, const char* dataFolderFromP
         if (program->load(QStringLiteral("tilmora_") + language, folder)) {
             QCoreApplication::installTranslator(program);
             auto* qt = new QTranslator(&application);
-            if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            if (qt->load(QStringLiteral("qtbase_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
                 QCoreApplication::installTranslator(qt);
             }
             return;

@@ -1,7 +1,7 @@
 #include "browser/DefaultBrowserLauncher.h"
 
-#include "InMemoryRegistry.h"
 #include "FailureDescription.h"
+#include "InMemoryRegistry.h"
 #include "StandInProcess.h"
 
 #include <algorithm>
@@ -97,9 +97,9 @@ TEST(LaunchUrl, LooksTheBrowserUpAfreshForEveryAddress) {
     f.Launch("http://b/");
     f.RegisterBrowser(R"("/second" "%1")");
     f.Launch("http://c/");
-    EXPECT_EQ(f.log, (Log{R"(start "/first" "http://a/")", "wait 2000 ms", "events", "focus",
-                          "message: NoBrowser",
-                          R"(start "/second" "http://c/")", "wait 2000 ms", "events", "focus"}));
+    EXPECT_EQ(f.log,
+              (Log{R"(start "/first" "http://a/")", "wait 2000 ms", "events", "focus", "message: NoBrowser",
+                   R"(start "/second" "http://c/")", "wait 2000 ms", "events", "focus"}));
 }
 
 TEST(LaunchUrl, AfterTwoWholeWaitsTheRestOfTheRunDoesNotWait) {

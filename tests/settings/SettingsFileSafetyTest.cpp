@@ -183,7 +183,8 @@ TEST_P(FailedSave, WarnsOnceWithFileAndReasonAndKeepsTheFile) {
         return save();
     });
     const std::string reason = c.reason.empty() ? "" : " | " + c.reason;
-    EXPECT_EQ(shown, testing_support::Describe({c.kind, {NamedFile(files, c.named).string()}, {}}) + reason + "|");
+    EXPECT_EQ(shown,
+              testing_support::Describe({c.kind, {NamedFile(files, c.named).string()}, {}}) + reason + "|");
     EXPECT_EQ(FileContent(files.userFile), before);
     EXPECT_EQ(fs::exists(temporary), temporaryBefore);
 }
@@ -212,24 +213,25 @@ void MakeTemporaryFolder(SettingsFiles& files) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSave,
-    testing::Values(SaveFailureCase{"ReadOnlyFolder", MakeReadOnlyFolder, Saver::Unprivileged, Named::Lock,
-                                    FailureKind::SettingsNotSaved, "Permission denied"},
-                    SaveFailureCase{"ReadOnlyFile", MakeReadOnlyFile, Saver::Here, Named::File,
-                                    FailureKind::SettingsReadOnly, ""},
-                    SaveFailureCase{"WriteFails", MakeUnprivilegedFile, Saver::WritesCutShort,
-                                    Named::Temporary, FailureKind::SettingsNotSaved, "File too large"},
-                    SaveFailureCase{"TemporaryIsAFolder", MakeTemporaryFolder, Saver::Here, Named::Temporary,
-                                    FailureKind::SettingsNotSaved, "Is a directory"},
-                    SaveFailureCase{"Directory", [](SettingsFiles& f) { fs::create_directory(f.userFile); },
-                                    Saver::Here, Named::File, FailureKind::SettingsNotSaved, "Is a directory"},
-                    SaveFailureCase{"TooLarge", [](SettingsFiles& f) { MakeHugeFile(f.userFile); },
-                                    Saver::Here, Named::File, FailureKind::SettingsNotSaved, "File too large"},
-                    SaveFailureCase{"FolderIsAFile",
-                                    [](SettingsFiles& f) {
-                                        WriteFile(f.userFile.parent_path() / "Tilmora", "x");
-                                        f.userFile = f.userFile.parent_path() / "Tilmora" / "Settings.ini";
-                                    },
-                                    Saver::Here, Named::Folder, FailureKind::SettingsNotSaved, "Not a directory"}),
+    testing::Values(
+        SaveFailureCase{"ReadOnlyFolder", MakeReadOnlyFolder, Saver::Unprivileged, Named::Lock,
+                        FailureKind::SettingsNotSaved, "Permission denied"},
+        SaveFailureCase{"ReadOnlyFile", MakeReadOnlyFile, Saver::Here, Named::File,
+                        FailureKind::SettingsReadOnly, ""},
+        SaveFailureCase{"WriteFails", MakeUnprivilegedFile, Saver::WritesCutShort, Named::Temporary,
+                        FailureKind::SettingsNotSaved, "File too large"},
+        SaveFailureCase{"TemporaryIsAFolder", MakeTemporaryFolder, Saver::Here, Named::Temporary,
+                        FailureKind::SettingsNotSaved, "Is a directory"},
+        SaveFailureCase{"Directory", [](SettingsFiles& f) { fs::create_directory(f.userFile); }, Saver::Here,
+                        Named::File, FailureKind::SettingsNotSaved, "Is a directory"},
+        SaveFailureCase{"TooLarge", [](SettingsFiles& f) { MakeHugeFile(f.userFile); }, Saver::Here,
+                        Named::File, FailureKind::SettingsNotSaved, "File too large"},
+        SaveFailureCase{"FolderIsAFile",
+                        [](SettingsFiles& f) {
+                            WriteFile(f.userFile.parent_path() / "Tilmora", "x");
+                            f.userFile = f.userFile.parent_path() / "Tilmora" / "Settings.ini";
+                        },
+                        Saver::Here, Named::Folder, FailureKind::SettingsNotSaved, "Not a directory"}),
     [](const auto& param) { return param.param.name; });
 
 TEST(SaveCurrentSettings, KeepsPermissionsAndWritesThroughLinks) {

@@ -22,7 +22,8 @@ void EnsureTestApplication() {
     // The windows' tests read English, whatever the machine's language, unless a run names
     // one; the popup programs that they start inherit it.
     static const bool language = [] {
-        return qputenv("LANGUAGE", qEnvironmentVariable("TILMORA_TEST_LANGUAGE", QStringLiteral("en")).toUtf8());
+        return qputenv("LANGUAGE",
+                       qEnvironmentVariable("TILMORA_TEST_LANGUAGE", QStringLiteral("en")).toUtf8());
     }();
     // Kept for the whole run: widgets of every test need it.
     static auto* application = new QApplication(argc, argv);

@@ -112,7 +112,8 @@ TEST_F(LanguageLayout, FactorStaysWithinItsBoundAndTheExitQuestionFits) {
     EXPECT_EQ(groupCaption == u"Search Site(s)", english) << groupCaption.toStdString();
 
     QTemporaryDir folder;
-    SettingsFiles files{folder.filePath("Settings.ini").toStdString(), folder.filePath("Default.ini").toStdString()};
+    SettingsFiles files{folder.filePath("Settings.ini").toStdString(),
+                        folder.filePath("Default.ini").toStdString()};
     SearchSelection selection;
     NoLauncher launcher;
     NoPopup popup;
