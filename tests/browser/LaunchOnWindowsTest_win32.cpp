@@ -84,7 +84,7 @@ TEST_F(LaunchOnWindows, EveryAddressReachesTheBrowserByteForByteOneAfterAnother)
         // Each launch waited until its stub had written its record and ended.
         ASSERT_EQ(recording_.Records().size(), addresses.size());
     }
-    EXPECT_EQ(ui_.messages, std::vector<std::string>{});
+    EXPECT_TRUE(ui_.messages.empty());
     EXPECT_EQ(ui_.waits, 40);
     EXPECT_EQ(waits_.wholeWaits, 0);
     EXPECT_EQ(ui_.events, 40);
