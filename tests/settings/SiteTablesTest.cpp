@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -51,7 +52,7 @@ std::vector<std::string_view> DefaultIniKeys() {
     return keys;
 }
 
-template <typename Range> long CountNamed(const Range& names, std::string_view name) {
+template <typename Range> std::ptrdiff_t CountNamed(const Range& names, std::string_view name) {
     return std::ranges::count_if(names, [name](std::string_view each) { return SameName(each, name); });
 }
 
@@ -61,7 +62,7 @@ TEST(SiteTables, EverySiteBoxHasOneSettingsRowOneSavedKeyAndOneDefaultLine) {
     for (std::size_t row = 0; row < kSiteRowCount; ++row) {
         const SearchSite& site = SiteCatalogue()[row];
         SCOPED_TRACE("site " + std::string(site.boxName) + " (" + std::string(site.caption) + ")");
-        const long settingsRows =
+        const std::ptrdiff_t settingsRows =
             std::ranges::count_if(table, [&site](const SettingsKey& key) { return key.box == site.boxName; });
         ASSERT_EQ(settingsRows, 1) << "settings rows naming the box";
         // Loads apply rows in table order, and the popup wins over the sites before it.
