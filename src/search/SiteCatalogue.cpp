@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view kEbaySearch = "/search/search.dll?query=";
 
-constexpr SiteCatalogueRows kRows{{
+constexpr auto kRows = std::to_array<SearchSite>({
     {"chkauctionbrick", "AuctionBrick", "auctionbrick",
      "/cgi-bin/auction/auction.pl?searchstring=", "&searchtype=keyword&action=search"},
     {"chkbiportal", "BI Portal", "biportal", "/instructions/common/search-action.cfm?search=", ""},
@@ -28,7 +28,9 @@ constexpr SiteCatalogueRows kRows{{
     {"chkmisbi", "MISBI", "misbi", "/N.asp?q=", ""},
     {"chkpeeron", "Peeron", "peeron", "/cgi-bin/invcgis/psearch?query=", ""},
     {"chkpic", "Lugnet Popup (QuickSearch)", "lugnet", "/quickset/search.cgi?q=", ""},
-}};
+});
+static_assert(kRows.size() == kSiteRowCount, "one catalogue row per site box: see kWebSiteRowCount");
+static_assert(kRows[kPopupRow].boxName == "chkpic", "the popup row comes after every web site");
 
 } // namespace
 

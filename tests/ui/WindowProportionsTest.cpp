@@ -1,4 +1,5 @@
 #include "ClippedCaptions.h"
+#include "TempFolder.h"
 #include "TestApplication.h"
 #include "ui/AboutBox.h"
 #include "ui/AlertDialog.h"
@@ -10,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tilmora {
@@ -58,9 +58,8 @@ protected:
 
     TestApplicationScope application;
     QFont defaultFont = QApplication::font();
-    QTemporaryDir folder;
-    SettingsFiles files{folder.filePath("Settings.ini").toStdString(),
-                        folder.filePath("Default.ini").toStdString()};
+    testing_support::TempFolder folder;
+    SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
     SearchSelection selection;
     NoLauncher launcher;
     NoPopup popup;
@@ -111,9 +110,8 @@ TEST_F(LanguageLayout, FactorStaysWithinItsBoundAndTheExitQuestionFits) {
     const QString groupCaption = QCoreApplication::translate("frmTilmora", "Search Site(s)");
     EXPECT_EQ(groupCaption == u"Search Site(s)", english) << groupCaption.toStdString();
 
-    QTemporaryDir folder;
-    SettingsFiles files{folder.filePath("Settings.ini").toStdString(),
-                        folder.filePath("Default.ini").toStdString()};
+    testing_support::TempFolder folder;
+    SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
     SearchSelection selection;
     NoLauncher launcher;
     NoPopup popup;
