@@ -2,7 +2,7 @@
 # Runs the built program on a private X server with a window manager and drives it with
 # real key and mouse events: a query with a space and an ampersand, two sites ticked with
 # the mouse, Enter, Yes in the alert dialog. The recording browser must get both addresses
-# byte for byte in catalogue order. Then the window is closed: with "Show Save Confirm" set
+# byte for byte in catalogue order, the ampersand encoded. Then the window is closed: with "Show Save Confirm" set
 # the program asks once, Yes saves every setting, and the program ends.
 # Usage: end-to-end-test.sh TILMORA RECORDING_BROWSER SAVER_KEYS
 #   SAVER_KEYS: the file of the keys a save writes, one a line, in the order it writes them.
@@ -72,7 +72,8 @@ xdotool key Return
 alert=$(wait_for_window "Tilmora - Alert!") || fail "no alert dialog"
 click_twips "$alert" 0 967 1147 3015 # cmdyes
 
-query="10179 x&wing"
+# The ampersand would split the site's parameter; the space stays for the browser to encode.
+query="10179 x%26wing"
 printf '1\0%s\0' \
     "http://www.auctionbrick.com/cgi-bin/auction/auction.pl?searchstring=$query&searchtype=keyword&action=search" \
     "http://www.peeron.com/cgi-bin/invcgis/psearch?query=$query" >"$work/expected"
