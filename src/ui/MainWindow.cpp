@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <array>
 #include <functional>
 #include <vector>
@@ -169,13 +170,15 @@ QWidget* MainWindow::BuildClientArea() {
         setTabOrder(previous, box);
         previous = box;
         box->setChecked(parts_.selection.BoxValue(box->objectName().toStdString()) == 1);
-        connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
+        // Every change that does not come from the selection: a click, the keyboard, or a
+        // screen reader's toggle (AT-SPI's action), which is no click.
+        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
             SetBoxValue(parts_.selection, box->objectName().toStdString(), checked ? 1 : 0);
         });
     }
     setTabOrder(previous, minimise);
     minimise->setChecked(parts_.selection.BoxValue(kChkMin) == 1);
-    connect(minimise, &QCheckBox::clicked, this,
+    connect(minimise, &QCheckBox::toggled, this,
             [this](bool checked) { SetBoxValue(parts_.selection, kChkMin, checked ? 1 : 0); });
 
     searchButton_->setDefault(true);
@@ -308,6 +311,8 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::BoxValueChanged(std::string_view box, int value) {
     if (auto* shown = findChild<QCheckBox*>(FromView(box))) {
+        // The selection's own change: it must not come back as a change of the box.
+        const QSignalBlocker fromTheSelection(shown);
         shown->setChecked(value == 1);
     }
 }

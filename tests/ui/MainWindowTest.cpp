@@ -396,6 +396,47 @@ TEST_F(MainWindowTest, ClickingThePopupBoxClearsTheSiteBoxesOnScreenAtOnce) {
     EXPECT_FALSE(Box("chkpic").isChecked());
 }
 
+// Screen readers and switch access toggle a box through its accessible action, which
+// is no click; a program's toggle() is none either.
+TEST_F(MainWindowTest, BoxesChangedWithoutAClickChangeTheSelectionAndItsRulesRun) {
+    Start();
+    const std::vector<std::pair<const char*, std::function<void(QCheckBox&)>>> ways{
+        {"accessible toggle action",
+         [](QCheckBox& box) {
+             QAccessible::queryAccessibleInterface(&box)->actionInterface()->doAction(
+                 QAccessibleActionInterface::toggleAction());
+         }},
+        {"toggle()", [](QCheckBox& box) { box.toggle(); }},
+    };
+    for (const auto& [way, change] : ways) {
+        SCOPED_TRACE(way);
+        UncheckAllSites(selection);
+        change(Box("chkbrickset"));
+        change(Box("chkpeeron"));
+        change(Box("chkmin"));
+        change(Box("chkdontshow")); // on the alert dialog
+        EXPECT_EQ(selection.BoxValue("chkbrickset"), 1);
+        EXPECT_EQ(selection.BoxValue("chkpeeron"), 1);
+        EXPECT_EQ(selection.BoxValue(kChkMin), 1);
+        EXPECT_EQ(selection.BoxValue(kChkDontShow), 1);
+        // The popup rule runs and the site boxes on screen follow it.
+        change(Box("chkpic"));
+        EXPECT_EQ(selection.BoxValue("chkpic"), 1);
+        EXPECT_EQ(selection.BoxValue("chkbrickset"), 0);
+        EXPECT_FALSE(Box("chkpeeron").isChecked());
+        change(Box("chkmin"));
+        change(Box("chkdontshow"));
+        EXPECT_EQ(selection.BoxValue(kChkMin), 0);
+        EXPECT_EQ(selection.BoxValue(kChkDontShow), 0);
+        EXPECT_EQ(selection.BoxValue("chkpic"), 1);
+    }
+    // The program's own change shows on screen and runs the rule once: the site boxes it
+    // clears come back as no change of their own.
+    SetBoxValue(selection, "chkbricklink", 1);
+    EXPECT_TRUE(Box("chkbricklink").isChecked());
+    EXPECT_FALSE(Box("chkpic").isChecked());
+}
+
 TEST_F(MainWindowTest, AccessKeysPressSearchToggleTheMinimiseOptionAndOpenTheMenus) {
     Start();
     // An access key presses its button the way a click animates it, a moment later.
