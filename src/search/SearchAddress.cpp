@@ -30,7 +30,8 @@ std::string ComposeSearchAddress(const SearchSite& row, std::string_view query, 
     const std::string& host = hosts.Get(row.host);
     const std::string encoded = EncodeQueryForAddress(query);
     std::string address;
-    address.reserve(scheme.size() + host.size() + row.pathAndQuery.size() + encoded.size() + row.suffix.size());
+    address.reserve(scheme.size() + host.size() + row.pathAndQuery.size() + encoded.size() +
+                    row.suffix.size());
     address.append(scheme).append(host).append(row.pathAndQuery).append(encoded).append(row.suffix);
     return address;
 }

@@ -12,6 +12,7 @@
 #include "ui/HelpBoxes.h"
 #include "ui/ModalBox.h"
 #include "ui/ProcessEndWait.h"
+#include "ui/SaveFailureText.h"
 #include "ui/SearchBox.h"
 #include "ui/TwipLayout.h"
 
@@ -256,21 +257,34 @@ void MainWindow::BuildMenus() {
     searchBox_->SetWindowShortcuts(shortcuts);
 }
 
-void MainWindow::EndProgram(bool mayAsk) {
-    if (ending_) {
-        return;
+bool MainWindow::EndProgram() {
+    return End(false, true);
+}
+
+void MainWindow::EndSession(bool mayAsk) {
+    End(true, mayAsk);
+}
+
+bool MainWindow::End(bool bySession, bool mayAsk) {
+    if (end_ != EndState::Running) {
+        return end_ == EndState::Ended;
     }
-    ending_ = true;
-    if (mayAsk) {
-        ConfirmSaveOnExit(parts_.selection, parts_.settingsFiles, *this);
+    end_ = EndState::Asking;
+    const bool saved = !mayAsk || ConfirmSaveOnExit(parts_.selection, parts_.settingsFiles, *this);
+    if (!saved && !bySession) {
+        // The warning has told why; the unsaved ticks stay on screen.
+        end_ = EndState::Running;
+        return false;
     }
+    end_ = EndState::Ended;
     // Leaves every event loop, nested ones included; the windows go when main returns.
     QCoreApplication::exit(0);
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    EndProgram();
-    event->accept();
+    // A close while the save question is open leaves the decision to that question.
+    event->setAccepted(end_ != EndState::Asking && EndProgram());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -318,7 +332,7 @@ void MainWindow::BoxValueChanged(std::string_view box, int value) {
 }
 
 void MainWindow::LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) {
-    if (!ending_) {
+    if (!Ending()) {
         parts_.launcher.LaunchUrl(address, ui, waits);
     }
 }
@@ -347,7 +361,7 @@ void MainWindow::MinimiseMainWindow() {
 }
 
 void MainWindow::OpenQuickSearchPopup(const std::string& query) {
-    if (!ending_) {
+    if (!Ending()) {
         parts_.popupOpener.OpenQuickSearchPopup(
             ComposeSearchAddress(SiteCatalogue()[kPopupRow], query, parts_.hosts));
     }
@@ -371,7 +385,7 @@ void MainWindow::FocusMainWindow() {
 }
 
 bool MainWindow::WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) {
-    return !ending_ && WaitForProcessEnd(process, timeout);
+    return !Ending() && WaitForProcessEnd(process, timeout);
 }
 
 MessageAnswer MainWindow::AskSaveOnExit() {
@@ -382,8 +396,9 @@ MessageAnswer MainWindow::AskSaveOnExit() {
                QMessageBox::NoIcon, ModalBoxButtons::YesNo});
 }
 
-void MainWindow::ShowSaveFailure(const std::string& text) {
-    ShowWarning(text);
+void MainWindow::ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) {
+    ShowModalBox(this, {kProgramTitle, SaveFailureText(file, failure).toStdString(), QMessageBox::Warning,
+                        ModalBoxButtons::Ok});
 }
 
 } // namespace tilmora

@@ -107,7 +107,8 @@ TEST_F(PopupProcessTest, TheSiteGetsTheQueryAsTyped) {
         {" castle & knights #6080", " castle %26 knights %236080",
          "/quickset/search.cgi?q=%20castle%20%26%20knights%20%236080"},
         {"caf\xc3\xa9 6399", "caf\xc3\xa9 6399", "/quickset/search.cgi?q=caf%C3%A9%206399"},
-        {"A & B #1+2; 100%", "A %26 B %231%2B2%3B 100%25", "/quickset/search.cgi?q=A%20%26%20B%20%231%2B2%3B%20100%25"},
+        {"A & B #1+2; 100%", "A %26 B %231%2B2%3B 100%25",
+         "/quickset/search.cgi?q=A%20%26%20B%20%231%2B2%3B%20100%25"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);

@@ -57,10 +57,16 @@ TEST(ComposeSearchAddress, QueryKeepsItsBytesButForThoseThatBreakTheAddress) {
         {" ", " "},
         {"  x wing ", "  x wing "},
         {"Caf\xc3\xa9 \"x\" <b>?q=1/2", "Caf\xc3\xa9 \"x\" <b>?q=1/2"},
-        {"Gr\xc3\xb6\xc3\x9f" "e 10179-1", "Gr\xc3\xb6\xc3\x9f" "e 10179-1"},
+        {"Gr\xc3\xb6\xc3\x9f"
+         "e 10179-1",
+         "Gr\xc3\xb6\xc3\x9f"
+         "e 10179-1"},
         // The characters that would split a parameter, end the query, read as a space or
         // start an escape.
-        {"Gr\xc3\xb6\xc3\x9f" "e & #10179+1", "Gr\xc3\xb6\xc3\x9f" "e %26 %2310179%2B1"},
+        {"Gr\xc3\xb6\xc3\x9f"
+         "e & #10179+1",
+         "Gr\xc3\xb6\xc3\x9f"
+         "e %26 %2310179%2B1"},
         {"A & B #1+2; 100%", "A %26 B %231%2B2%3B 100%25"},
         {"a%20b", "a%2520b"},
         // Control characters, which the browser would drop.
@@ -75,7 +81,8 @@ TEST(ComposeSearchAddress, QueryKeepsItsBytesButForThoseThatBreakTheAddress) {
     // The suffix follows the encoded query, and the popup's address is encoded alike.
     EXPECT_EQ(ComposeSearchAddress(Row("chkebay"), "a&b", hosts),
               "http://search.ebay.com/search/search.dll?query=a%26b&category2=18998");
-    EXPECT_EQ(ComposeSearchAddress(Row("chkpic"), "#1", hosts), "http://www.lugnet.com/quickset/search.cgi?q=%231");
+    EXPECT_EQ(ComposeSearchAddress(Row("chkpic"), "#1", hosts),
+              "http://www.lugnet.com/quickset/search.cgi?q=%231");
 }
 
 } // namespace
