@@ -10,9 +10,11 @@
 #include "search/SiteCatalogue.h"
 #include "ui/ModalBox.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -257,13 +259,23 @@ TEST_F(PopupProcessTest, QueryTooLongForTheSystemIsReportedWithTheReason) {
     EXPECT_THAT(shown.at(0).text, HasSubstr("Argument list too long"));
 }
 
-TEST_F(PopupProcessTest, ProgramThatCannotStartOrEndsAtOnceIsReported) {
+TEST_F(PopupProcessTest, ProgramNotInstalledThatCannotStartOrEndsAtOnceIsReported) {
+    QTemporaryDir folder;
+    const std::string notAProgram = folder.filePath(QStringLiteral("tilmora-popup")).toStdString();
+    QFile file(QString::fromStdString(notAProgram));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     const struct {
         std::string program;
-        std::string reason;
+        std::string text;
     } cases[] = {
-        {"/nonexistent/tilmora-popup", "could not be started"},
-        {"/bin/false", "ended before its window opened"},
+        // The package tilmora alone.
+        {"/nonexistent/tilmora-popup",
+         "The quick-search popup is not installed. Install the package tilmora-quicksearch to use it."},
+        {notAProgram, "Unable to open the quick-search popup: its program " + notAProgram +
+                          " could not be started (execvp: Permission denied)."},
+        {"/bin/false",
+         "Unable to open the quick-search popup: its program /bin/false ended before its window opened."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
@@ -278,8 +290,7 @@ TEST_F(PopupProcessTest, ProgramThatCannotStartOrEndsAtOnceIsReported) {
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(shown[0].title, "Tilmora");
             EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
-            EXPECT_THAT(shown[0].text, HasSubstr("Unable to open the quick-search popup"));
-            EXPECT_THAT(shown[0].text, HasSubstr(c.program + " " + c.reason));
+            EXPECT_EQ(shown[0].text, c.text);
             EXPECT_FALSE(popup_->IsOpen());
         }
     }
