@@ -47,24 +47,8 @@
         <translation>Adressen kan ikke åbnes. Programmet “%1” kunne ikke startes: %2.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1: %2.</source>
-        <translation>Indstillingerne kunne ikke gemmes i %1: %2.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: the file is read-only.</source>
-        <translation>Indstillingerne kunne ikke gemmes i %1: filen er skrivebeskyttet.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
-        <translation>Indstillingerne kunne ikke gemmes i %1: filen ville blive større end 1 MiB.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: not a regular file.</source>
-        <translation>Indstillingerne kunne ikke gemmes i %1: det er ikke en almindelig fil.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
-        <translation>Indstillingerne kunne ikke gemmes i %1: en anden Tilmora er ved at gemme sine indstillinger.</translation>
+        <source>Unable to open URL. The search address is longer than the system allows.</source>
+        <translation>Adressen kan ikke åbnes. Søgeadressen er længere, end systemet tillader.</translation>
     </message>
 </context>
 <context>
@@ -107,6 +91,65 @@
     <message>
         <source>Unable to open the quick-search popup: its program %1 ended before its window opened.</source>
         <translation>Hurtigsøgningsvinduet kan ikke åbnes: dets program %1 sluttede, før vinduet blev åbnet.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
+        <translation>Hurtigsøgningsvinduet er ikke installeret. Installér pakken tilmora-quicksearch for at bruge det.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: der kan ikke skrives i mappen %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a file, not a folder.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: %2 er en fil, ikke en mappe.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is a folder, not a file.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: det er en mappe, ikke en fil.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is not an ordinary file.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: det er ikke en almindelig fil.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be read.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: filen kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is read-only.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: filen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be written to.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: der kan ikke skrives i filen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is larger than 1 MiB.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: filen er større end 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: filen ville blive større end 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the disk is full.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: disken er fuld.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: en anden Tilmora er ved at gemme sine indstillinger.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is in the way.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: %2 er i vejen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -47,24 +47,8 @@
         <translation>Die Adresse lässt sich nicht öffnen. Das Programm „%1“ konnte nicht gestartet werden: %2.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1: %2.</source>
-        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: the file is read-only.</source>
-        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die Datei ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
-        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die Datei würde größer als 1 MiB.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: not a regular file.</source>
-        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Es ist keine reguläre Datei.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
-        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Ein anderes Tilmora speichert gerade seine Einstellungen.</translation>
+        <source>Unable to open URL. The search address is longer than the system allows.</source>
+        <translation>Die Adresse lässt sich nicht öffnen. Die Suchadresse ist länger, als das System erlaubt.</translation>
     </message>
 </context>
 <context>
@@ -107,6 +91,65 @@
     <message>
         <source>Unable to open the quick-search popup: its program %1 ended before its window opened.</source>
         <translation>Das Schnellsuchfenster lässt sich nicht öffnen: Sein Programm %1 wurde beendet, bevor sich sein Fenster öffnete.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
+        <translation>Das Schnellsuchfenster ist nicht installiert. Installieren Sie das Paket tilmora-quicksearch, um es zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: In den Ordner %2 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a file, not a folder.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is a folder, not a file.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is not an ordinary file.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be read.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is read-only.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be written to.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: In die Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is larger than 1 MiB.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die Datei ist größer als 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die Datei würde größer als 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the disk is full.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Ein anderes Tilmora speichert gerade seine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is in the way.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2 ist im Weg.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -47,24 +47,8 @@
         <translation>Impossible d’ouvrir l’adresse. Le programme «&#xa0;%1&#xa0;» n’a pas pu être lancé&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1: %2.</source>
-        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: the file is read-only.</source>
-        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le fichier est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
-        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le fichier dépasserait 1 Mio.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: not a regular file.</source>
-        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
-        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: un autre Tilmora est en train d’enregistrer ses paramètres.</translation>
+        <source>Unable to open URL. The search address is longer than the system allows.</source>
+        <translation>Impossible d’ouvrir l’adresse. L’adresse de recherche est plus longue que ce que le système permet.</translation>
     </message>
 </context>
 <context>
@@ -107,6 +91,65 @@
     <message>
         <source>Unable to open the quick-search popup: its program %1 ended before its window opened.</source>
         <translation>Impossible d’ouvrir la fenêtre de recherche rapide&#xa0;: son programme %1 s’est arrêté avant l’ouverture de sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
+        <translation>La fenêtre de recherche rapide n’est pas installée. Installez le paquet tilmora-quicksearch pour l’utiliser.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le dossier %2 n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a file, not a folder.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: %2 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is a folder, not a file.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: c’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is not an ordinary file.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be read.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is read-only.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be written to.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le fichier n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is larger than 1 MiB.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le fichier dépasse 1 Mio.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le fichier dépasserait 1 Mio.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the disk is full.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: un autre Tilmora est en train d’enregistrer ses paramètres.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is in the way.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: %2 gêne l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

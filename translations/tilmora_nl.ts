@@ -47,24 +47,8 @@
         <translation>Kan het adres niet openen. Het programma ‘%1’ kon niet worden gestart: %2.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1: %2.</source>
-        <translation>De instellingen konden niet worden opgeslagen in %1: %2.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: the file is read-only.</source>
-        <translation>De instellingen konden niet worden opgeslagen in %1: het bestand is alleen-lezen.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
-        <translation>De instellingen konden niet worden opgeslagen in %1: het bestand zou groter worden dan 1 MiB.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: not a regular file.</source>
-        <translation>De instellingen konden niet worden opgeslagen in %1: het is geen gewoon bestand.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
-        <translation>De instellingen konden niet worden opgeslagen in %1: een andere Tilmora slaat zijn instellingen op.</translation>
+        <source>Unable to open URL. The search address is longer than the system allows.</source>
+        <translation>Kan het adres niet openen. Het zoekadres is langer dan het systeem toestaat.</translation>
     </message>
 </context>
 <context>
@@ -107,6 +91,65 @@
     <message>
         <source>Unable to open the quick-search popup: its program %1 ended before its window opened.</source>
         <translation>Kan het snelzoekvenster niet openen: het programma %1 stopte voordat het venster openging.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
+        <translation>Het snelzoekvenster is niet geïnstalleerd. Installeer het pakket tilmora-quicksearch om het te gebruiken.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: er kan niet in de map %2 worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a file, not a folder.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: %2 is een bestand, geen map.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is a folder, not a file.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: het is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is not an ordinary file.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be read.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is read-only.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: het bestand is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be written to.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: er kan niet naar het bestand worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is larger than 1 MiB.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: het bestand is groter dan 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: het bestand zou groter worden dan 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the disk is full.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: de schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: een andere Tilmora slaat zijn instellingen op.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is in the way.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: %2 staat in de weg.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     // The session ending closes the program like File > Exit; the question needs
     // the session manager's leave to talk to the user.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager& manager) { window.EndProgram(manager.allowsInteraction()); });
+                     [&window](QSessionManager& manager) { window.EndSession(manager.allowsInteraction()); });
     window.show();
     return QApplication::exec();
 }

@@ -49,7 +49,11 @@ public:
         GError* error = nullptr;
         if (!gio->launch(app, addresses, nullptr, G_SPAWN_SEARCH_PATH, InOwnSession, nullptr, KeepHandle,
                          &started.process, input, -1, -1, &error)) {
-            started.failure = Failure{FailureKind::BrowserNotStarted, {entry, error->message}, {}};
+            // The kernel's limit on one argument (128 KiB), reported by GIO's helper program: the
+            // address is too long, not the browser or that helper at fault.
+            started.failure = g_error_matches(error, G_SPAWN_ERROR, G_SPAWN_ERROR_TOO_BIG)
+                                  ? Failure{FailureKind::AddressTooLong, {}, {}}
+                                  : Failure{FailureKind::BrowserNotStarted, {entry, error->message}, {}};
             g_error_free(error);
         }
         close(input);

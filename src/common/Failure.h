@@ -19,12 +19,7 @@ enum class FailureKind {
     BrowserNotAnEntry, // the desktop entry
     BrowserNotStarted, // the desktop entry, the system's reason
     ProgramNotStarted, // the program; the error
-    // Saving the settings; the file that failed.
-    SettingsNotSaved, // the error
-    SettingsReadOnly,
-    SettingsTooLarge,
-    SettingsNotRegular,
-    SettingsLockHeld,
+    AddressTooLong,    // no arguments: the address is longer than the system passes on
 };
 
 struct Failure {

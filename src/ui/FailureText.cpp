@@ -28,22 +28,12 @@ const char* Sentence(FailureKind kind) {
     case FailureKind::BrowserNotStarted:
         return QT_TRANSLATE_NOOP("Failure",
                                  "Unable to open URL. The browser \"%1\" could not be started: %2.");
+    case FailureKind::AddressTooLong:
+        return QT_TRANSLATE_NOOP("Failure",
+                                 "Unable to open URL. The search address is longer than the system allows.");
     case FailureKind::ProgramNotStarted:
         return QT_TRANSLATE_NOOP("Failure",
                                  "Unable to open URL. The program \"%1\" could not be started: %2.");
-    case FailureKind::SettingsNotSaved:
-        return QT_TRANSLATE_NOOP("Failure", "The settings could not be saved to %1: %2.");
-    case FailureKind::SettingsReadOnly:
-        return QT_TRANSLATE_NOOP("Failure", "The settings could not be saved to %1: the file is read-only.");
-    case FailureKind::SettingsTooLarge:
-        return QT_TRANSLATE_NOOP(
-            "Failure",
-            "The settings could not be saved to %1: the settings would make it larger than 1 MiB.");
-    case FailureKind::SettingsNotRegular:
-        return QT_TRANSLATE_NOOP("Failure", "The settings could not be saved to %1: not a regular file.");
-    case FailureKind::SettingsLockHeld:
-        return QT_TRANSLATE_NOOP(
-            "Failure", "The settings could not be saved to %1: another Tilmora is saving its settings.");
     }
     Q_UNREACHABLE();
 }

@@ -89,6 +89,15 @@ TEST(LaunchUrl, ProgramThatCannotStartIsReportedWithItsReason) {
                           "message: BrowserNotStarted | /gone/browser | it is missing"}));
 }
 
+TEST(LaunchUrl, AddressTooLongForTheSystemIsReportedAsSuch) {
+    Fixture f;
+    f.RegisterBrowser(R"("/usr/share/applications/web.desktop" "%1")");
+    f.starter.failure = Failure{FailureKind::AddressTooLong, {}, {}};
+    f.Launch("http://h/");
+    EXPECT_EQ(f.log,
+              (Log{R"(start "/usr/share/applications/web.desktop" "http://h/")", "message: AddressTooLong"}));
+}
+
 TEST(LaunchUrl, LooksTheBrowserUpAfreshForEveryAddress) {
     Fixture f;
     f.RegisterBrowser(R"("/first" "%1")");

@@ -87,21 +87,20 @@ TEST(SystemProcessStarter, NamesTheEntryAndTheReasonWhenItCannotStartAndStartsNo
     struct Case {
         fs::path entry;
         std::string address;
-        std::string described; // after the entry
+        std::string described;
     };
     const Case cases[] = {
-        {desktop.Root() / "missing.desktop", "http://h/", "BrowserNotAnEntry | "},
-        {desktop.Root() / "folder.desktop", "http://h/", "BrowserNotAnEntry | "},
-        {entry, std::string(1 << 20, 'a'), "BrowserNotStarted | "},
+        {desktop.Root() / "missing.desktop", "http://h/",
+         "BrowserNotAnEntry | " + (desktop.Root() / "missing.desktop").string()},
+        {desktop.Root() / "folder.desktop", "http://h/",
+         "BrowserNotAnEntry | " + (desktop.Root() / "folder.desktop").string()},
+        // Past the kernel's limit on one argument: the address's fault, not the browser's.
+        {entry, std::string(1 << 20, 'a'), "AddressTooLong"},
     };
     for (const auto& c : cases) {
         const ProcessStart started = MakeSystemProcessStarter()->Start(CommandLine(c.entry, c.address));
         ASSERT_TRUE(started.failure.has_value()) << c.entry;
-        const std::string described = testing_support::Describe(*started.failure);
-        EXPECT_EQ(described.rfind(c.described + c.entry.string(), 0), 0u) << described;
-        if (started.failure->kind == FailureKind::BrowserNotStarted) {
-            EXPECT_NE(described.find("Argument list too long"), std::string::npos) << described;
-        }
+        EXPECT_EQ(testing_support::Describe(*started.failure), c.described);
         EXPECT_TRUE(started.process.Empty());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -112,8 +112,8 @@ TEST_F(PopupMainWindowTest, MissingPopupProgramIsReportedAndTheMainWindowGoesOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(shown = ModalBoxAnswers::TakeAnswered()).empty(); },
                                 kWaitMilliseconds));
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_THAT(shown[0].text, HasSubstr("Unable to open the quick-search popup"));
-    EXPECT_THAT(shown[0].text, HasSubstr("/nonexistent/tilmora-popup could not be started"));
+    EXPECT_EQ(shown[0].text,
+              "The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.");
 
     // A site search afterwards still reaches the launcher.
     Search(QStringLiteral("10179"), "chkbricklink");

@@ -18,18 +18,10 @@ const char* KindName(FailureKind kind) {
         return "BrowserNotAnEntry";
     case FailureKind::BrowserNotStarted:
         return "BrowserNotStarted";
+    case FailureKind::AddressTooLong:
+        return "AddressTooLong";
     case FailureKind::ProgramNotStarted:
         return "ProgramNotStarted";
-    case FailureKind::SettingsNotSaved:
-        return "SettingsNotSaved";
-    case FailureKind::SettingsReadOnly:
-        return "SettingsReadOnly";
-    case FailureKind::SettingsTooLarge:
-        return "SettingsTooLarge";
-    case FailureKind::SettingsNotRegular:
-        return "SettingsNotRegular";
-    case FailureKind::SettingsLockHeld:
-        return "SettingsLockHeld";
     }
     return "unknown kind";
 }
