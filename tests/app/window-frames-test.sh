@@ -106,9 +106,10 @@ xdotool windowminimize "$alert"
 wait_until 30 grep -q "^UnmapNotify" "$work/alert-events" || fail "openbox did not minimise the alert"
 wait_until 30 shown_and_active "$alert" || fail "the alert stayed minimised: $(xprop -id "$alert" WM_STATE)"
 xdotool key Tab space
-printf '1\0%s\0' \
-    "http://www.auctionbrick.com/cgi-bin/auction/auction.pl?searchstring=10179&searchtype=keyword&action=search" \
-    "http://www.peeron.com/cgi-bin/invcgis/psearch?query=10179" >"$work/expected"
+# Each record: the field count, the stub's own path, then the address, each ended by a NUL.
+printf '2\0%s\0%s\0' \
+    "$recorder" "http://www.auctionbrick.com/cgi-bin/auction/auction.pl?searchstring=10179&searchtype=keyword&action=search" \
+    "$recorder" "http://www.peeron.com/cgi-bin/invcgis/psearch?query=10179" >"$work/expected"
 wait_until 30 holds_bytes "$work/launches" "$(stat -c %s "$work/expected")" ||
     fail "the keyboard did not answer the alert"
 cmp "$work/expected" "$work/launches" || fail "unexpected launches: $(tr '\0' ' ' <"$work/launches")"
