@@ -111,6 +111,12 @@ FileRead ReadRegularFile(const fs::path& file) {
     return read;
 }
 
+// An errno value, 0 for none, and the path it concerns.
+struct PathError {
+    int error = 0;
+    fs::path path;
+};
+
 // The first save makes the user's folder; made folders are private, as the XDG
 // base-directory rules ask for the configuration folder.
 std::optional<WriteFailure> MakeFolders(const fs::path& folder) {
@@ -140,20 +146,21 @@ std::optional<WriteFailure> MakeFolders(const fs::path& folder) {
 }
 
 // Writing through a link keeps links that users make to keep their settings elsewhere.
-std::pair<fs::path, int> FollowLinks(fs::path file) {
+// The path is the file the links lead to, as far as they could be followed.
+PathError FollowLinks(fs::path file) {
     for (int hop = 0; hop < 40; ++hop) {
         struct stat info {};
         if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            return {file, 0};
+            return {0, file};
         }
         std::error_code error;
         const fs::path target = fs::read_symlink(file, error);
         if (error) {
-            return {file, error.value()};
+            return {error.value(), file};
         }
         file = target.is_absolute() ? target : file.parent_path() / target;
     }
-    return {file, ELOOP};
+    return {ELOOP, file};
 }
 
 fs::path WithSuffix(fs::path file, const char* suffix) {
@@ -241,7 +248,7 @@ WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std
     if (auto failure = MakeFolders(file.parent_path())) {
         return failure;
     }
-    const auto [target, linkError] = FollowLinks(file);
+    const auto [linkError, target] = FollowLinks(file);
     if (linkError != 0) {
         return SystemFailure(linkError);
     }

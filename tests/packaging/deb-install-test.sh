@@ -114,8 +114,9 @@ xdotool windowactivate --sync "$box" key Return
 # quick-search box, and Enter searches both sites.
 /usr/bin/python3 "$here/toggle-boxes.py" tilmora Brickset Peeron || fail "the boxes could not be toggled"
 xdotool windowactivate --sync "$window" key Return
-printf '1\0%s\0' "http://www.brickset.com/search.aspx?Query=6020" \
-    "http://www.peeron.com/cgi-bin/invcgis/psearch?query=6020" >"$work/expected"
+# Each record: the field count, the stub's own path, then the address, each ended by a NUL.
+printf '2\0%s\0%s\0' "$recorder" "http://www.brickset.com/search.aspx?Query=6020" \
+    "$recorder" "http://www.peeron.com/cgi-bin/invcgis/psearch?query=6020" >"$work/expected"
 holds_expected() { [[ -f "$work/launches" && $(stat -c %s "$work/launches") -ge $(stat -c %s "$work/expected") ]]; }
 wait_until 30 holds_expected || fail "the sites ticked over the accessibility bus were not both opened"
 cmp "$work/expected" "$work/launches" || fail "unexpected launches: $(tr '\0' ' ' <"$work/launches")"
