@@ -2,6 +2,7 @@
 
 #include "ui/CentreOnScreen.h"
 #include "ui/ModalBox.h"
+#include "ui/QuestionWindow.h"
 #include "ui/TwipLayout.h"
 
 #include <QCheckBox>
@@ -57,6 +58,8 @@ AlertDialog::AlertDialog(SearchSelection& selection, QWidget* owner, double layo
     connect(dontShow_, &QCheckBox::toggled, this,
             [this](bool checked) { SetBoxValue(selection_, kChkDontShow, checked ? 1 : 0); });
     selection_.AddObserver(this);
+    // The frame the window manager draws depends on these hints, so they come before the centring.
+    MakeQuestionWindow(*this);
     CentreOnScreen(*this);
 }
 
