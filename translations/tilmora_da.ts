@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>tilmora: unexpected argument &apos;%1&apos;</source>
+        <translation>tilmora: uventet argument “%1”</translation>
+    </message>
+    <message>
+        <source>tilmora: unrecognized option &apos;%1&apos;</source>
+        <translation>tilmora: ukendt tilvalg “%1”</translation>
+    </message>
+    <message>
+        <source>Usage: tilmora [OPTION]
+Search brick collector sites for a set number, name or keyword: type it, tick
+the sites and press Enter, and Tilmora opens the default web browser once for
+every ticked site.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+</source>
+        <translation>Brug: tilmora [TILVALG]
+Søg på klodssamleres websteder efter sætnummer, navn eller nøgleord: skriv det,
+markér stederne og tryk på Enter, så åbner Tilmora standardwebbrowseren én gang
+for hvert markeret sted.
+
+  --help     vis denne hjælp og afslut
+  --version  vis versionen og afslut
+
+Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
+</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 not set</source>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>tilmora: unexpected argument &apos;%1&apos;</source>
+        <translation>tilmora: unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>tilmora: unrecognized option &apos;%1&apos;</source>
+        <translation>tilmora: unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: tilmora [OPTION]
+Search brick collector sites for a set number, name or keyword: type it, tick
+the sites and press Enter, and Tilmora opens the default web browser once for
+every ticked site.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+</source>
+        <translation>Aufruf: tilmora [OPTION]
+Durchsucht Klemmbaustein-Sammlerseiten nach Setnummer, Name oder Stichwort:
+Geben Sie es ein, kreuzen Sie die Seiten an und drücken Sie die Eingabetaste,
+dann öffnet Tilmora den Standard-Webbrowser einmal für jede angekreuzte Seite.
+
+  --help     diese Hilfe anzeigen und beenden
+  --version  die Version anzeigen und beenden
+
+Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf Englisch).
+</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 not set</source>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>tilmora: unexpected argument &apos;%1&apos;</source>
+        <translation>tilmora&#xa0;: argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>tilmora: unrecognized option &apos;%1&apos;</source>
+        <translation>tilmora&#xa0;: option non reconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Usage: tilmora [OPTION]
+Search brick collector sites for a set number, name or keyword: type it, tick
+the sites and press Enter, and Tilmora opens the default web browser once for
+every ticked site.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+</source>
+        <translation>Utilisation&#xa0;: tilmora [OPTION]
+Cherche un numéro, un nom ou un mot-clé de set sur les sites de collectionneurs de
+briques&#xa0;: saisissez-le, cochez les sites et appuyez sur Entrée, et Tilmora ouvre le
+navigateur web par défaut une fois pour chaque site coché.
+
+  --help     afficher cette aide et quitter
+  --version  afficher la version et quitter
+
+Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourcis clavier (en anglais).
+</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 not set</source>

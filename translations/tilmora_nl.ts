@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>tilmora: unexpected argument &apos;%1&apos;</source>
+        <translation>tilmora: onverwacht argument ‘%1’</translation>
+    </message>
+    <message>
+        <source>tilmora: unrecognized option &apos;%1&apos;</source>
+        <translation>tilmora: onbekende optie ‘%1’</translation>
+    </message>
+    <message>
+        <source>Usage: tilmora [OPTION]
+Search brick collector sites for a set number, name or keyword: type it, tick
+the sites and press Enter, and Tilmora opens the default web browser once for
+every ticked site.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+</source>
+        <translation>Gebruik: tilmora [OPTIE]
+Doorzoekt sites voor bouwsteenverzamelaars op setnummer, naam of trefwoord: voer
+het in, vink de sites aan en druk op Enter, en Tilmora opent de standaardwebbrowser
+één keer voor elke aangevinkte site.
+
+  --help     deze hulp tonen en afsluiten
+  --version  de versie tonen en afsluiten
+
+Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het Engels).
+</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 not set</source>

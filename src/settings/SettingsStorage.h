@@ -14,7 +14,7 @@ namespace tilmora {
 // keeps a wrong file (a disk image, /dev/zero behind a link) from filling memory.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
 
-// How long a save waits for another writer of the same file before it gives up.
+// How long a save waits for another writer of the same folder before it gives up.
 inline constexpr int kSettingsLockWaitMilliseconds = 2000;
 
 // Whole-file access to a settings file, under the INI text layer of POSIX systems. The

@@ -246,7 +246,6 @@ class FailedSave : public testing::TestWithParam<SaveFailureCase> {};
 
 TEST_P(FailedSave, WarnsOnceNamingTheSettingsFileAndTheReasonAndLeavesNoTrace) {
     const SaveFailureCase& c = GetParam();
-    const testing_support::ScopedEnvironment noRuntimeFolder("XDG_RUNTIME_DIR", std::nullopt);
     TempFolder folder;
     SettingsFiles files = FilesIn(folder);
     const std::string shown = Attempt(c, files);
