@@ -1,11 +1,12 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
-#include "app/PlatformStartGuard.h"
+#include "app/DisplayPluginStartGuard.h"
 #include "app/ProgramStart.h"
 #include "browser/SystemBrowserLauncher.h"
 #include "generated/InstallLayout.h"
 #include "generated/ProgramVersion.h"
-#include "icons/ProgramIcon.h"
+#include "geometry/ProgramIcon.h"
+#include "language/UserLanguage.h"
 #include "search/HostTable.h"
 #include "search/SearchSelection.h"
 #include "ui/LayoutFactor.h"
@@ -13,7 +14,6 @@
 #include "ui/PopupHelperPath.h"
 #include "ui/PopupProcess.h"
 #include "ui/ProgramStyle.h"
-#include "ui/UserLanguage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
     if (early.exitStatus) {
         return *early.exitStatus;
     }
-    std::optional<tilmora::PlatformStartGuard> guard(std::in_place, early.unreachableDisplay);
+    std::optional<tilmora::DisplayPluginStartGuard> guard(std::in_place, early.unreachableDisplay);
     QApplication application(argc, argv);
     guard.reset();
     // Before any window: the layout factor is worked out from the captions in this language.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
+#include <cstdint>
 
 namespace tilmora {
 
 // Asks the system to end this process as soon as its parent, `parent`, ends.
 // False when the parent has already gone, in which case this process should end now.
-bool EndWithParent(pid_t parent);
+bool EndWithParent(std::int64_t parent);
 
 } // namespace tilmora

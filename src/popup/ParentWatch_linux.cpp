@@ -6,7 +6,7 @@
 
 namespace tilmora {
 
-bool EndWithParent(pid_t parent) {
+bool EndWithParent(std::int64_t parent) {
     // SIGKILL so that nothing inside the web engine can delay the end.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
         return false;

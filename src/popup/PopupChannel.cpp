@@ -1,6 +1,7 @@
 #include "popup/PopupChannel.h"
 
 #include "popup/PopupWindow.h"
+#include "popupprotocol/PopupProtocol.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,13 +12,13 @@
 namespace tilmora {
 
 void PopupChannel::ReportReady() {
-    Report("ready");
+    Report(kReadyReport);
 }
 
 void PopupChannel::CountLoads() {
     QObject::connect(&window_.WebBrowser1(), &QWebEngineView::loadFinished, [this] {
         ++loads_;
-        Report("loaded");
+        Report(kLoadedReport);
     });
 }
 
@@ -30,14 +31,14 @@ void PopupChannel::Receive(const QByteArray& bytes) {
 }
 
 void PopupChannel::Handle(const QByteArray& request) {
-    if (request == "show") {
+    if (request == kShowRequest) {
         // A window the user has minimised through the window manager comes back too.
         window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
         window_.show();
         window_.raise();
         window_.activateWindow();
-    } else if (request == "state") {
-        Report("state " + State());
+    } else if (request == kStateRequest) {
+        Report(kStateReportPrefix + State());
     }
 }
 

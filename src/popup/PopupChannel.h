@@ -1,22 +1,22 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSocketNotifier>
+#include <memory>
 
 namespace tilmora {
 
 class PopupWindow;
 
 // The popup program's side of its channel to the main program: requests come
-// one a line on standard input, reports go one a line to standard output.
-//   "show"   show the window again and bring it to the front
-//   "state"  answer "state {json}" with the window's place, size and page count
-// Reports of its own: "ready" once the window is shown, "loaded" after each
-// page load. The end of standard input means the main program has gone, and
-// ends this program.
+// one a line on standard input, reports go one a line to standard output, in the
+// words of popupprotocol/PopupProtocol.h. The end of standard input means the main
+// program has gone, and ends this program.
 class PopupChannel {
 public:
     explicit PopupChannel(PopupWindow& window);
+    ~PopupChannel();
+    PopupChannel(const PopupChannel&) = delete;
+    PopupChannel& operator=(const PopupChannel&) = delete;
 
     void ReportReady();
 
@@ -29,8 +29,11 @@ private:
     QByteArray State() const;
     static void Report(const QByteArray& line);
 
+    // This platform's watch on standard input.
+    struct RequestInput;
+
     PopupWindow& window_;
-    QSocketNotifier input_;
+    std::unique_ptr<RequestInput> input_;
     QByteArray pending_;
     int loads_ = 0;
 };

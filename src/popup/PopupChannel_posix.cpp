@@ -1,22 +1,29 @@
 #include "popup/PopupChannel.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <unistd.h>
 
 namespace tilmora {
 
+struct PopupChannel::RequestInput {
+    QSocketNotifier notifier{STDIN_FILENO, QSocketNotifier::Read};
+};
+
 PopupChannel::PopupChannel(PopupWindow& window)
     : window_(window)
-    , input_(STDIN_FILENO, QSocketNotifier::Read) {
-    QObject::connect(&input_, &QSocketNotifier::activated, [this] { ReadRequests(); });
+    , input_(std::make_unique<RequestInput>()) {
+    QObject::connect(&input_->notifier, &QSocketNotifier::activated, [this] { ReadRequests(); });
     CountLoads();
 }
+
+PopupChannel::~PopupChannel() = default;
 
 void PopupChannel::ReadRequests() {
     char buffer[4096];
     const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
     if (count <= 0) {
-        input_.setEnabled(false);
+        input_->notifier.setEnabled(false);
         QCoreApplication::quit();
         return;
     }

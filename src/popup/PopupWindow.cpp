@@ -1,8 +1,8 @@
 #include "popup/PopupWindow.h"
 
-#include "icons/ProgramIcon.h"
-#include "ui/CentreOnScreen.h"
-#include "ui/TwipLayout.h"
+#include "geometry/CentreOnScreen.h"
+#include "geometry/ProgramIcon.h"
+#include "geometry/TwipLayout.h"
 
 #include <QCoreApplication>
 #include <QUrl>

@@ -2,13 +2,13 @@
 // address to show, so the web engine never lives in the main program's process.
 
 #include "generated/InstallLayout.h"
+#include "language/UserLanguage.h"
 #include "popup/ParentWatch.h"
-#include "popup/PopupArguments.h"
 #include "popup/PopupChannel.h"
 #include "popup/PopupWindow.h"
-#include "popup/Quiet.h"
 #include "popup/Sandbox.h"
-#include "ui/UserLanguage.h"
+#include "popup/WebEngineLogging.h"
+#include "popupprotocol/PopupArguments.h"
 
 #include <QApplication>
 #include <cstdio>

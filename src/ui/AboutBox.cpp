@@ -1,10 +1,10 @@
 #include "ui/AboutBox.h"
 
 #include "generated/ProgramVersion.h"
-#include "icons/ProgramIcon.h"
+#include "geometry/CentreOnScreen.h"
+#include "geometry/ProgramIcon.h"
+#include "geometry/TwipLayout.h"
 #include "ui/AboutPicture.h"
-#include "ui/CentreOnScreen.h"
-#include "ui/TwipLayout.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "ui/AlertDialog.h"
 
-#include "ui/CentreOnScreen.h"
+#include "geometry/CentreOnScreen.h"
+#include "geometry/TwipLayout.h"
 #include "ui/ModalBox.h"
 #include "ui/QuestionWindow.h"
-#include "ui/TwipLayout.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

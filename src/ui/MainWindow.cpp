@@ -1,20 +1,20 @@
 #include "ui/MainWindow.h"
 
 #include "generated/ProgramVersion.h"
-#include "icons/ProgramIcon.h"
+#include "geometry/CentreOnScreen.h"
+#include "geometry/ProgramIcon.h"
+#include "geometry/TwipLayout.h"
 #include "search/SearchAddress.h"
 #include "search/SearchRun.h"
 #include "settings/SettingsLoadSave.h"
 #include "ui/AboutBox.h"
 #include "ui/AlertDialog.h"
-#include "ui/CentreOnScreen.h"
 #include "ui/FailureText.h"
 #include "ui/HelpBoxes.h"
 #include "ui/ModalBox.h"
 #include "ui/ProcessEndWait.h"
 #include "ui/SaveFailureText.h"
 #include "ui/SearchBox.h"
-#include "ui/TwipLayout.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

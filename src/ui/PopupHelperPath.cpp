@@ -1,6 +1,7 @@
 #include "ui/PopupHelperPath.h"
 
 #include "generated/InstallLayout.h"
+#include "popupprotocol/PopupProtocol.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,8 +4,6 @@
 
 namespace tilmora {
 
-inline constexpr char kPopupHelperName[] = "tilmora-popup";
-
 // Where the popup program lies, found from the running program's own folder:
 // beside it in the build tree, in the helper folder of the install layout once
 // installed. When neither holds it, the installed place, for the message.

@@ -1,6 +1,7 @@
 #include "ui/PopupProcess.h"
 
-#include "popup/PopupArguments.h"
+#include "popupprotocol/PopupArguments.h"
+#include "popupprotocol/PopupProtocol.h"
 #include "ui/ModalBox.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ PopupProcess::~PopupProcess() {
 
 void PopupProcess::OpenQuickSearchPopup(const std::string& address) {
     if (IsOpen()) {
-        helper_.write("show\n");
+        helper_.write(QByteArray(kShowRequest) + '\n');
         return;
     }
     startingAddress_ = address;
@@ -75,13 +76,13 @@ bool PopupProcess::IsOpen() const {
 }
 
 void PopupProcess::RequestState() {
-    helper_.write("state\n");
+    helper_.write(QByteArray(kStateRequest) + '\n');
 }
 
 void PopupProcess::ReadReports() {
     while (helper_.canReadLine()) {
         const std::string line = helper_.readLine().trimmed().toStdString();
-        if (line == "ready") {
+        if (line == kReadyReport) {
             ready_ = true;
         }
         if (reportSink_) {

@@ -1,4 +1,4 @@
-#include "icons/ProgramIcon.h"
+#include "geometry/ProgramIcon.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,5 +1,6 @@
 #include "PopupReports.h"
 
+#include "popupprotocol/PopupProtocol.h"
 #include "ui/PopupProcess.h"
 
 #include <QJsonDocument>
@@ -36,7 +37,7 @@ std::optional<std::string> PopupReports::Next(const std::string& word) {
 
 QJsonObject PopupReports::State() {
     popup_.RequestState();
-    const auto state = Next("state ");
+    const auto state = Next(kStateReportPrefix);
     return state ? QJsonDocument::fromJson(QByteArray::fromStdString(*state)).object() : QJsonObject();
 }
 

@@ -1,6 +1,7 @@
 // Stands in for the main program in the test of its sudden end: opens the popup
 // on the address given, prints "helper PID" once the window is up, and waits to be killed.
 
+#include "popupprotocol/PopupProtocol.h"
 #include "ui/PopupProcess.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     }
     tilmora::PopupProcess popup(argv[1], 1.0);
     popup.SetReportSink([&popup](const std::string& line) {
-        if (line == "ready") {
+        if (line == tilmora::kReadyReport) {
             std::printf("helper %lld\n", static_cast<long long>(popup.HelperPid()));
             std::fflush(stdout);
         }

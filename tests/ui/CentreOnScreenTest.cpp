@@ -1,4 +1,4 @@
-#include "ui/CentreOnScreen.h"
+#include "geometry/CentreOnScreen.h"
 
 #include "TestApplication.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TwipLayout.h"
+#include "geometry/TwipLayout.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

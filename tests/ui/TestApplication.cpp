@@ -1,8 +1,8 @@
 #include "TestApplication.h"
 
 #include "generated/InstallLayout.h"
+#include "language/UserLanguage.h"
 #include "ui/ModalBox.h"
-#include "ui/UserLanguage.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -10,12 +10,12 @@ namespace tilmora {
 // platform that cannot start (a DISPLAY with no X server behind it, a Wayland
 // platform with no compositor): it reports that as fatal and aborts. So the
 // guard is held while the application object is made, and only then.
-class PlatformStartGuard {
+class DisplayPluginStartGuard {
 public:
-    explicit PlatformStartGuard(std::string message);
-    ~PlatformStartGuard();
-    PlatformStartGuard(const PlatformStartGuard&) = delete;
-    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+    explicit DisplayPluginStartGuard(std::string message);
+    ~DisplayPluginStartGuard();
+    DisplayPluginStartGuard(const DisplayPluginStartGuard&) = delete;
+    DisplayPluginStartGuard& operator=(const DisplayPluginStartGuard&) = delete;
 
 private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);

@@ -1,5 +1,5 @@
-#include "ui/FrameExtents.h"
-#include "ui/X11Session_linux.h"
+#include "geometry/FrameExtents.h"
+#include "geometry/X11Session_linux.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "ui/X11Session_linux.h"
+#include "geometry/X11Session_linux.h"
 
 #include <QGuiApplication>
 #include <algorithm>

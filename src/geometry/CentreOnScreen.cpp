@@ -1,7 +1,7 @@
-#include "ui/CentreOnScreen.h"
+#include "geometry/CentreOnScreen.h"
 
-#include "ui/FrameExtents.h"
-#include "ui/Twips.h"
+#include "geometry/FrameExtents.h"
+#include "geometry/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

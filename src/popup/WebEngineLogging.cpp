@@ -1,4 +1,4 @@
-#include "popup/Quiet.h"
+#include "popup/WebEngineLogging.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>

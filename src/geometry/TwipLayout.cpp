@@ -1,6 +1,6 @@
-#include "ui/TwipLayout.h"
+#include "geometry/TwipLayout.h"
 
-#include "ui/Twips.h"
+#include "geometry/Twips.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

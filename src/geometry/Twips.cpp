@@ -1,4 +1,4 @@
-#include "ui/Twips.h"
+#include "geometry/Twips.h"
 
 #include <QScreen>
 

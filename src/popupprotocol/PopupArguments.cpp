@@ -1,16 +1,16 @@
-#include "popup/PopupArguments.h"
+#include "popupprotocol/PopupArguments.h"
 
 namespace tilmora {
 
 namespace {
 
-std::optional<pid_t> ParsePid(const QString& text) {
+std::optional<std::int64_t> ParsePid(const QString& text) {
     bool ok = false;
-    const int pid = text.toInt(&ok);
+    const qlonglong pid = text.toLongLong(&ok);
     if (!ok || pid <= 0) {
         return std::nullopt;
     }
-    return static_cast<pid_t>(pid);
+    return pid;
 }
 
 std::optional<double> ParseFactor(const QString& text) {
@@ -31,7 +31,7 @@ QString Option(std::string_view name) {
 std::optional<PopupArguments> ParsePopupArguments(const QStringList& arguments) {
     const QString parentOption = Option(kParentPidOption);
     const QString factorOption = Option(kLayoutFactorOption);
-    std::optional<pid_t> parent;
+    std::optional<std::int64_t> parent;
     std::optional<double> factor = 1.0;
     std::optional<std::string> address;
     // The first element is the program itself.

@@ -1,4 +1,4 @@
-#include "ui/FrameExtents.h"
+#include "geometry/FrameExtents.h"
 
 #include <QWidget>
 #include <QWindow>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace tilmora {
 
@@ -13,7 +13,7 @@ namespace tilmora {
 // Without a layout factor the popup is laid out at 1, its plain twip size.
 struct PopupArguments {
     std::string address;
-    pid_t parentPid = 0;
+    std::int64_t parentPid = 0;
     double layoutFactor = 1.0;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/UserLanguage.h"
+#include "language/UserLanguage.h"
 
 #include "generated/InstallLayout.h"
 

@@ -1,0 +1,34 @@
+#include "app/DisplayPluginStartGuard.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace tilmora {
+
+QtMessageHandler DisplayPluginStartGuard::previous_ = nullptr;
+std::string DisplayPluginStartGuard::message_;
+
+DisplayPluginStartGuard::DisplayPluginStartGuard(std::string message) {
+    message_ = std::move(message);
+    previous_ = qInstallMessageHandler(&DisplayPluginStartGuard::Handle);
+}
+
+DisplayPluginStartGuard::~DisplayPluginStartGuard() {
+    qInstallMessageHandler(previous_);
+}
+
+void DisplayPluginStartGuard::Handle(QtMsgType type, const QMessageLogContext& context,
+                                     const QString& message) {
+    if (type != QtFatalMsg) {
+        // Qt's own warnings before the end say which platform failed and how.
+        if (previous_ != nullptr) {
+            previous_(type, context, message);
+        }
+        return;
+    }
+    std::fprintf(stderr, "%s\n", message_.c_str());
+    std::_Exit(1);
+}
+
+} // namespace tilmora
