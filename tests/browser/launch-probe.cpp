@@ -33,12 +33,12 @@ public:
     void ShowMessage(const std::string& text) override { std::cout << "message: " << text << std::endl; }
     void ProcessPendingEvents() override {}
     void FocusMainWindow() override {}
-    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {
+    bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) override {
         if (!wait_) {
             return true;
         }
-        pollfd ended{static_cast<int>(process.Get()), POLLIN, 0};
-        return poll(&ended, 1, static_cast<int>(timeout.count())) == 1;
+        pollfd ended{static_cast<int>(started.process.Get()), POLLIN, 0};
+        return poll(&ended, 1, static_cast<int>(cap.count())) == 1;
     }
 
 private:
