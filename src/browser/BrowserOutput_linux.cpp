@@ -15,7 +15,8 @@ using StreamFd = int (*)(const char* identifier, int priority, int levelPrefix);
 StreamFd JournalStream() {
     static const StreamFd call = [] {
         void* library = dlopen("libsystemd.so.0", RTLD_NOW | RTLD_LOCAL);
-        return library == nullptr ? nullptr : reinterpret_cast<StreamFd>(dlsym(library, "sd_journal_stream_fd"));
+        return library == nullptr ? nullptr
+                                  : reinterpret_cast<StreamFd>(dlsym(library, "sd_journal_stream_fd"));
     }();
     return call;
 }

@@ -30,8 +30,10 @@ public:
                     {}};
         }
         CloseHandle(started.hThread);
-        return {std::nullopt, ProcessHandle(reinterpret_cast<ProcessHandle::Native>(started.hProcess)),
-                started.dwProcessId, {}};
+        return {std::nullopt,
+                ProcessHandle(reinterpret_cast<ProcessHandle::Native>(started.hProcess)),
+                started.dwProcessId,
+                {}};
     }
 };
 

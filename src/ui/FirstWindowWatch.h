@@ -19,7 +19,8 @@ public:
 std::unique_ptr<FirstWindowWatch> WatchFirstWindow(const ProcessStart& started, std::function<void()> shown);
 
 // The forms for X11 and for Wayland, which WatchFirstWindow chooses between.
-std::unique_ptr<FirstWindowWatch> WatchX11FirstWindow(const ProcessStart& started, std::function<void()> shown);
+std::unique_ptr<FirstWindowWatch> WatchX11FirstWindow(const ProcessStart& started,
+                                                      std::function<void()> shown);
 std::unique_ptr<FirstWindowWatch> WatchWaylandFirstWindow(const ProcessStart& started,
                                                           std::function<void()> shown);
 

@@ -7,11 +7,11 @@
 #include "settings/SettingsLoadSave.h"
 #include "ui/AboutBox.h"
 #include "ui/AlertDialog.h"
+#include "ui/BrowserWait.h"
 #include "ui/CentreOnScreen.h"
 #include "ui/CoreText.h"
 #include "ui/HelpBoxes.h"
 #include "ui/ModalBox.h"
-#include "ui/BrowserWait.h"
 #include "ui/SearchBox.h"
 #include "ui/TwipLayout.h"
 

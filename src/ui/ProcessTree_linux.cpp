@@ -1,8 +1,8 @@
 #include "ui/ProcessTree.h"
 
 #include <charconv>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -22,14 +22,26 @@ struct ProcessStat {
 // /proc/PID/stat: the fields after the name in parentheses, which may itself hold
 // spaces and parentheses; the parent is the second, the times the twelfth to fifteenth.
 bool ReadStat(const std::filesystem::path& file, ProcessStat& stat) {
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read by the system call: a process that ends meanwhile fails the read
+    // (ESRCH), which a C++ file stream turns into an exception.
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    char buffer[1024];
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    close(fd);
+    if (got <= 0) {
+        return false;
+    }
+    const std::string text(buffer, static_cast<std::size_t>(got));
     const auto nameEnd = text.rfind(')');
     if (nameEnd == std::string::npos) {
         return false;
     }
     std::istringstream fields(text.substr(nameEnd + 2));
-    std::vector<std::string> values{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+    std::vector<std::string> values{std::istream_iterator<std::string>(fields),
+                                    std::istream_iterator<std::string>()};
     constexpr std::size_t kParent = 1;
     constexpr std::size_t kFirstTime = 11;
     constexpr std::size_t kLastTime = 14;

@@ -52,8 +52,8 @@ private:
         const QDBusReply<uint> owner = bus.servicePid(name);
         if (owner.isValid() && ReadProcessTree(processId_).members.contains(owner.value())) {
             const auto sinceStart = std::chrono::milliseconds(clock_.elapsed());
-            settle_.start(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart *
-                                                                                (kWindowPerNameTime - 1)));
+            settle_.start(
+                std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart * (kWindowPerNameTime - 1)));
         }
     }
 

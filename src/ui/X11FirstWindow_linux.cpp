@@ -18,8 +18,9 @@ namespace {
 constexpr std::chrono::milliseconds kWindowPoll{100};
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr);
     const xcb_atom_t atom = reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
     std::free(reply);
     return atom;
@@ -64,8 +65,8 @@ private:
     // The messages come as client messages sent to the root window for its
     // property-change listeners; the windows' own listening there stays.
     void ListenOnRoot() {
-        xcb_get_window_attributes_reply_t* attributes =
-            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, root_), nullptr);
+        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, root_), nullptr);
         const std::uint32_t mask =
             (attributes == nullptr ? 0 : attributes->your_event_mask) | XCB_EVENT_MASK_PROPERTY_CHANGE;
         std::free(attributes);
@@ -99,7 +100,8 @@ private:
     std::vector<xcb_window_t> TopLevelWindows() {
         std::vector<xcb_window_t> windows;
         xcb_get_property_reply_t* list = xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, root_, clientList_, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+            connection_, xcb_get_property(connection_, 0, root_, clientList_, XCB_ATOM_WINDOW, 0, 4096),
+            nullptr);
         if (list != nullptr && list->format == 32) {
             const auto* first = static_cast<xcb_window_t*>(xcb_get_property_value(list));
             windows.assign(first, first + xcb_get_property_value_length(list) / 4);
@@ -120,9 +122,11 @@ private:
         const auto pidCookie = xcb_get_property(connection_, 0, window, windowPid_, XCB_ATOM_CARDINAL, 0, 1);
         const auto mapCookie = xcb_get_window_attributes(connection_, window);
         xcb_get_property_reply_t* pid = xcb_get_property_reply(connection_, pidCookie, nullptr);
-        xcb_get_window_attributes_reply_t* map = xcb_get_window_attributes_reply(connection_, mapCookie, nullptr);
+        xcb_get_window_attributes_reply_t* map =
+            xcb_get_window_attributes_reply(connection_, mapCookie, nullptr);
         const bool shown = pid != nullptr && map != nullptr && pid->format == 32 &&
-                           xcb_get_property_value_length(pid) == 4 && map->map_state == XCB_MAP_STATE_VIEWABLE &&
+                           xcb_get_property_value_length(pid) == 4 &&
+                           map->map_state == XCB_MAP_STATE_VIEWABLE &&
                            tree.members.contains(*static_cast<std::uint32_t*>(xcb_get_property_value(pid)));
         std::free(pid);
         std::free(map);
@@ -161,7 +165,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<FirstWindowWatch> WatchX11FirstWindow(const ProcessStart& started, std::function<void()> shown) {
+std::unique_ptr<FirstWindowWatch> WatchX11FirstWindow(const ProcessStart& started,
+                                                      std::function<void()> shown) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr) {
         return nullptr;
