@@ -67,7 +67,7 @@ search() {
     local run=$1
     # Two eBay sites share a path: one of them by another loopback name, so that the browser
     # has two addresses. Firefox fetches an address that two of its tabs open once more.
-    "$probe" --host "$host" --host-of ebayfr "localhost:${host##*:}" "$work/query" "${all_site_boxes[@]}" >"$work/probe-$run.log" 2>&1 || fail "$run: the probe failed"
+    "$probe" --window-wait --host "$host" --host-of ebayfr "localhost:${host##*:}" "$work/query" "${all_site_boxes[@]}" >"$work/probe-$run.log" 2>&1 || fail "$run: the probe failed"
     grep "^message: " "$work/probe-$run.log" && fail "run $run: the probe showed messages"
     wait_until 60 requests_reach $((15 * run)) ||
         fail "run $run: only $(page_requests | wc -l) requests: $(page_requests)"
