@@ -13,8 +13,9 @@ namespace {
 
 // Measured against the compositor's own window list (docs/architecture.md):
 // Firefox shows its first window 1.9 to 2.4 times as long after its start as it
-// takes to claim its D-Bus name, quiet or on busy cores alike.
-constexpr double kWindowPerNameTime = 2.5;
+// takes to claim its D-Bus name, quiet or on busy cores alike; three times
+// leaves room for a run beyond those.
+constexpr double kWindowPerNameTime = 3.0;
 // A tree that claims no name (Chromium) is taken as up once its processor use
 // has settled after the start's burst.
 constexpr std::chrono::milliseconds kSample{100};
