@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <deque>
+#include <set>
 
 namespace tilmora {
 
@@ -38,27 +39,44 @@ public:
         QObject::connect(&sample_, &QTimer::timeout, [this] { Sample(); });
         sample_.start(kSample);
         if (QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface()) {
-            QObject::connect(bus, &QDBusConnectionInterface::serviceOwnerChanged, &settle_,
-                             [this, bus](const QString& name, const QString& before, const QString& after) {
-                                 NameClaimed(*bus, name, before.isEmpty() && !after.isEmpty());
-                             });
+            const QDBusReply<QStringList> names = bus->registeredServiceNames();
+            known_ = names.isValid() ? names.value() : QStringList();
         }
     }
 
 private:
-    void NameClaimed(QDBusConnectionInterface& bus, const QString& name, bool claimed) {
-        if (!claimed || name.startsWith(QLatin1Char(':')) || settle_.isActive()) {
+    // The bus's names are asked for at each sample: its signal of new owners is
+    // deprecated in Qt's interface, and a tenth of a second is fine enough here.
+    void LookForNewName() {
+        QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+        const QDBusReply<QStringList> names =
+            bus == nullptr ? QDBusReply<QStringList>() : bus->registeredServiceNames();
+        if (!names.isValid()) {
             return;
         }
-        const QDBusReply<uint> owner = bus.servicePid(name);
-        if (owner.isValid() && ReadProcessTree(processId_).members.contains(owner.value())) {
-            const auto sinceStart = std::chrono::milliseconds(clock_.elapsed());
-            settle_.start(
-                std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart * (kWindowPerNameTime - 1)));
+        std::set<std::int64_t> tree;
+        for (const QString& name : names.value()) {
+            if (name.startsWith(QLatin1Char(':')) || known_.contains(name)) {
+                continue;
+            }
+            known_.append(name);
+            if (tree.empty()) {
+                tree = ReadProcessTree(processId_).members;
+            }
+            const QDBusReply<uint> owner = bus->servicePid(name);
+            if (owner.isValid() && tree.contains(owner.value())) {
+                const auto sinceStart = std::chrono::milliseconds(clock_.elapsed());
+                settle_.start(std::chrono::duration_cast<std::chrono::milliseconds>(
+                    sinceStart * (kWindowPerNameTime - 1)));
+                return;
+            }
         }
     }
 
     void Sample() {
+        if (!settle_.isActive()) {
+            LookForNewName();
+        }
         const std::int64_t used = ReadProcessTree(processId_).cpuMilliseconds;
         samples_.push_back(used);
         if (samples_.size() > kSettleSamples + 1) {
@@ -84,6 +102,7 @@ private:
     QTimer settle_;
     QTimer sample_;
     std::deque<std::int64_t> samples_;
+    QStringList known_;
 };
 
 } // namespace
