@@ -14,7 +14,6 @@ on_exit() { end_browser; }
 use_scratch_home
 start_session
 register_real_browser firefox-esr >&2
-firefox_profile >&2
 start_request_server "$TILMORA_BUILD/bin/quick-search-server" >&2
 probe="$TILMORA_BUILD/bin/tilmora-launch-probe"
 printf 'Tilmora 10179' >"$work/query"

@@ -25,10 +25,15 @@ public:
             const auto error = static_cast<int>(GetLastError());
             return {"The program \"" + SplitWindowsCommandLine(commandLine).front() +
                         "\" could not be started: " + std::system_category().message(error) + ".",
+                    {},
+                    0,
                     {}};
         }
         CloseHandle(started.hThread);
-        return {std::nullopt, ProcessHandle(reinterpret_cast<ProcessHandle::Native>(started.hProcess))};
+        return {std::nullopt,
+                ProcessHandle(reinterpret_cast<ProcessHandle::Native>(started.hProcess)),
+                started.dwProcessId,
+                {}};
     }
 };
 

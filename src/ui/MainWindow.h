@@ -62,7 +62,7 @@ public:
     void ShowMessage(const std::string& text) override;
     void ProcessPendingEvents() override;
     void FocusMainWindow() override;
-    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override;
+    bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) override;
 
     MessageAnswer AskSaveOnExit() override;
     void ShowSaveFailure(const std::string& text) override;

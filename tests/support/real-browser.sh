@@ -53,10 +53,10 @@ end_browser() {
 
 # Makes firefox-esr or chromium the handler of http addresses of the scratch home, by its
 # installed desktop entry or a private copy of it; fails when the browser is not installed.
-# With a second argument, HOST:PORT, the browser sends every request through that proxy,
-# shows its DevTools list (Chromium) or writes its session file every half second (Firefox,
-# from a private copy of its installation whose policy says so), and its profile is left
-# for it to make.
+# Firefox gets a profile of its own made beforehand (firefox_profile). With a second
+# argument, HOST:PORT, the browser sends every request through that proxy, shows its DevTools
+# list (Chromium) or writes its session file every half second (Firefox, from a private copy
+# of its installation whose policy says so), and its profile is left for it to make.
 register_real_browser() {
     mkdir -p "$XDG_DATA_HOME/applications"
     export XDG_CONFIG_DIRS="$work/system-config" XDG_DATA_DIRS=/usr/share
@@ -66,7 +66,9 @@ register_real_browser() {
         command -v firefox-esr >/dev/null || { echo "firefox-esr is not installed"; return 1; }
         entry=firefox-esr.desktop
         browser_folder=/usr/lib/firefox-esr
-        if [[ -n "${2:-}" ]]; then
+        if [[ -z "${2:-}" ]]; then
+            firefox_profile || return 1
+        else
             private_firefox "$2" || return 1
             sed "s|^Exec=/usr/lib/firefox-esr/|Exec=$browser_folder/|" /usr/share/applications/$entry \
                 >"$XDG_DATA_HOME/applications/$entry"
