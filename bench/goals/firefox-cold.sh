@@ -81,7 +81,7 @@ rounds() {
         while read -r address; do
             if ((first)); then
                 "${pin[@]}" firefox-esr "$address" >/dev/null 2>&1 &
-                wait_until 30 has_window
+                wait_until 30 has_window || { echo "firefox-esr showed no window" >&2; exit 1; }
                 first=0
             else
                 "${pin[@]}" firefox-esr "$address" >/dev/null 2>&1
@@ -96,5 +96,6 @@ rounds() {
         awk -v name="$name" '{ printf "%s %.2f (goal <= 1.25)\n", name, $1 }'
 }
 
-rounds "" search.firefox15_cold_vs_ready
-rounds 0,1 search.firefox15_cold_vs_ready_2cores
+# One row alone with its name as the argument.
+[[ "${1:-}" == *_2cores ]] || rounds "" search.firefox15_cold_vs_ready
+[[ "${1:-}" == search.firefox15_cold_vs_ready ]] || rounds 0,1 search.firefox15_cold_vs_ready_2cores
