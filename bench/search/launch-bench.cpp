@@ -53,6 +53,7 @@ public:
     MessageAnswer ConfirmMultiSite() override { return MessageAnswer::Yes; }
     void MinimiseMainWindow() override {}
     void OpenQuickSearchPopup(const std::string&) override {}
+    bool Ending() const override { return false; }
     void ShowMessage(const Failure&) override { Fail("a launch failed"); }
     void ProcessPendingEvents() override {}
     void FocusMainWindow() override {}
@@ -132,7 +133,7 @@ int Run() {
     SearchSelection selection;
     CheckAllSites(selection);
     QuietUi ui;
-    SystemBrowserLauncher launcher;
+    const std::unique_ptr<UrlLauncher> launcher = MakeSystemBrowserLauncher();
     const HostTable hosts = HostTable::BuiltIn();
     const std::vector<std::string> addresses = Addresses(hosts);
 
@@ -140,7 +141,7 @@ int Run() {
     // Round 0 warms the caches (GIO's, the stub's pages) for all and is not counted.
     for (int round = 0; round <= kRounds; ++round) {
         const double search = TimeUntilRecorded(desktop, [&] {
-            RunSearch({selection, ui, launcher, hosts});
+            RunSearch({selection, ui, *launcher, hosts});
         });
         const double launch = TimeUntilRecorded(desktop, [&] { LaunchBare(entry, addresses); });
         const double open = TimeUntilRecorded(desktop, [&] { GioOpen(addresses); });

@@ -20,6 +20,7 @@
 #include <QSessionManager>
 #include <QStyle>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -81,11 +82,11 @@ int main(int argc, char* argv[]) {
     const tilmora::SettingsFiles settingsFiles = tilmora::ProgramSettingsFiles();
     const tilmora::HostTable hosts = tilmora::HostTable::BuiltIn();
     tilmora::SearchSelection selection;
-    tilmora::SystemBrowserLauncher launcher;
+    const std::unique_ptr<tilmora::UrlLauncher> launcher = tilmora::MakeSystemBrowserLauncher();
     // Made before the window and so ended after it: its popup program goes with the program.
     tilmora::PopupProcess popupOpener(tilmora::PopupHelperPath(), layoutFactor);
 
-    tilmora::MainWindow window({selection, settingsFiles, launcher, hosts, popupOpener, layoutFactor});
+    tilmora::MainWindow window({selection, settingsFiles, *launcher, hosts, popupOpener, layoutFactor});
     // The session ending closes the program like File > Exit; the question needs
     // the session manager's leave to talk to the user.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,

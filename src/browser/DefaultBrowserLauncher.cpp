@@ -5,29 +5,31 @@
 
 namespace tilmora {
 
-DefaultBrowserLauncher::DefaultBrowserLauncher(Registry& registry, ProcessStarter& starter,
+DefaultBrowserLauncher::DefaultBrowserLauncher(std::unique_ptr<Registry> registry,
+                                               std::unique_ptr<ProcessStarter> starter,
                                                std::chrono::milliseconds readyWait)
-    : registry_(registry)
-    , starter_(starter)
+    : registry_(std::move(registry))
+    , starter_(std::move(starter))
     , readyWait_(readyWait) {}
 
-void DefaultBrowserLauncher::LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) {
-    const std::string program = FindBrowserProgram(registry_);
+void DefaultBrowserLauncher::LaunchUrl(const std::string& address, LauncherUi& ui,
+                                       WholeWaitCount& wholeWaits) {
+    const std::string program = FindBrowserProgram(*registry_);
     if (program == kInvalidProgram) {
         ui.ShowMessage(Failure{FailureKind::NoBrowser, {}, {}});
         return;
     }
     // The address is one quoted argument, so nothing in a query can add
     // arguments or options to the browser's command line.
-    const ProcessStart started = starter_.Start(program + " " + QuoteWindowsArgument(address));
+    const ProcessStart started = starter_->Start(program + " " + QuoteWindowsArgument(address));
     if (started.failure) {
         ui.ShowMessage(*started.failure);
         return;
     }
     // One site after another: a browser still starting up cannot take the next address.
-    if (!started.process.Empty() && waits.wholeWaits < kWholeWaitsPerRun &&
+    if (!started.process.Empty() && wholeWaits.count < kWholeWaitsPerRun &&
         !ui.WaitForProcess(started, readyWait_)) {
-        ++waits.wholeWaits;
+        ++wholeWaits.count;
     }
     ui.ProcessPendingEvents();
     ui.FocusMainWindow();

@@ -2,13 +2,9 @@
 
 namespace tilmora {
 
-SystemBrowserLauncher::SystemBrowserLauncher(std::chrono::milliseconds readyWait)
-    : registry_(MakeSystemRegistry())
-    , starter_(MakeSystemProcessStarter())
-    , launcher_(*registry_, *starter_, readyWait) {}
-
-void SystemBrowserLauncher::LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) {
-    launcher_.LaunchUrl(address, ui, waits);
+std::unique_ptr<UrlLauncher> MakeSystemBrowserLauncher(std::chrono::milliseconds readyWait) {
+    return std::make_unique<DefaultBrowserLauncher>(MakeSystemRegistry(), MakeSystemProcessStarter(),
+                                                    readyWait);
 }
 
 } // namespace tilmora

@@ -2,20 +2,13 @@
 
 #include "browser/DefaultBrowserLauncher.h"
 
+#include <chrono>
 #include <memory>
 
 namespace tilmora {
 
-// The launcher the program uses: over this system's registry and process start.
-class SystemBrowserLauncher : public UrlLauncher {
-public:
-    explicit SystemBrowserLauncher(std::chrono::milliseconds readyWait = kReadyWait);
-    void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override;
-
-private:
-    std::unique_ptr<Registry> registry_;
-    std::unique_ptr<ProcessStarter> starter_;
-    DefaultBrowserLauncher launcher_;
-};
+// The launcher the program uses: the default browser's launcher over this system's registry
+// and process start, which it owns.
+std::unique_ptr<UrlLauncher> MakeSystemBrowserLauncher(std::chrono::milliseconds readyWait = kReadyWait);
 
 } // namespace tilmora

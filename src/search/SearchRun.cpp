@@ -48,20 +48,24 @@ void StartSearch(const SearchContext& context) {
 void RunSearch(const SearchContext& context) {
     // Each box and the query are read only when the run reaches them: the
     // launcher lets pending events run, so the user may change either meanwhile; a NUL
-    // pasted meanwhile stops the run at the first site that would get it.
-    LaunchWaits waits;
+    // pasted meanwhile stops the run at the first site that would get it, and a program
+    // ended meanwhile opens nothing more.
+    WholeWaitCount wholeWaits;
     for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
         const SearchSite& site = SiteCatalogue()[row];
         if (context.selection.BoxValue(site.boxName) != 1) {
             continue;
         }
+        if (context.ui.Ending()) {
+            return;
+        }
         const std::string query = context.ui.QueryText();
         if (RefusesNul(query, context.ui)) {
             return;
         }
-        context.launcher.LaunchUrl(ComposeSearchAddress(site, query, context.hosts), context.ui, waits);
+        context.launcher.LaunchUrl(ComposeSearchAddress(site, query, context.hosts), context.ui, wholeWaits);
     }
-    if (context.selection.BoxValue(kChkPic) == 1) {
+    if (context.selection.BoxValue(kChkPic) == 1 && !context.ui.Ending()) {
         const std::string query = context.ui.QueryText();
         if (!RefusesNul(query, context.ui)) {
             context.ui.OpenQuickSearchPopup(query);

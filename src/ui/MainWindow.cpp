@@ -310,7 +310,7 @@ void MainWindow::Search() {
     }
     searching_ = true;
     setCursor(Qt::BusyCursor);
-    StartSearch({parts_.selection, *this, *this, parts_.hosts});
+    StartSearch({parts_.selection, *this, parts_.launcher, parts_.hosts});
     unsetCursor();
     searching_ = false;
 }
@@ -333,12 +333,6 @@ void MainWindow::BoxValueChanged(std::string_view box, int value) {
         // The selection's own change: it must not come back as a change of the box.
         const QSignalBlocker fromTheSelection(shown);
         shown->setChecked(value == 1);
-    }
-}
-
-void MainWindow::LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) {
-    if (!Ending()) {
-        parts_.launcher.LaunchUrl(address, ui, waits);
     }
 }
 
@@ -366,10 +360,8 @@ void MainWindow::MinimiseMainWindow() {
 }
 
 void MainWindow::OpenQuickSearchPopup(const std::string& query) {
-    if (!Ending()) {
-        parts_.popupOpener.OpenQuickSearchPopup(
-            ComposeSearchAddress(SiteCatalogue()[kPopupRow], query, parts_.hosts));
-    }
+    parts_.popupOpener.OpenQuickSearchPopup(
+        ComposeSearchAddress(SiteCatalogue()[kPopupRow], query, parts_.hosts));
 }
 
 void MainWindow::ShowMessage(const Failure& failure) {

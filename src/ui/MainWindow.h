@@ -36,11 +36,7 @@ struct MainWindowParts {
 // `frmTilmora`: the search box, the sixteen selection boxes, the options and the
 // menus. Creating it centres it, creates the hidden alert dialog and loads the
 // user settings; show it afterwards.
-class MainWindow : public QMainWindow,
-                   public SearchUi,
-                   public SettingsUi,
-                   private SelectionObserver,
-                   private UrlLauncher {
+class MainWindow : public QMainWindow, public SearchUi, public SettingsUi, private SelectionObserver {
 public:
     explicit MainWindow(const MainWindowParts& parts);
     ~MainWindow() override;
@@ -57,7 +53,7 @@ public:
     // allows one, and the program ends whatever the save gives.
     void EndSession(bool mayAsk);
     // From the save question on, and for good once the program ends.
-    bool Ending() const { return end_ != EndState::Running; }
+    bool Ending() const override { return end_ != EndState::Running; }
 
     std::string QueryText() override;
     void ShowWarning(const Failure& failure) override;
@@ -95,8 +91,6 @@ private:
     bool End(bool bySession, bool mayAsk);
 
     void BoxValueChanged(std::string_view box, int value) override;
-    // Once the program is ending, a search caught between two launches opens nothing more.
-    void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override;
 
     MainWindowParts parts_;
     SearchBox* searchBox_ = nullptr;

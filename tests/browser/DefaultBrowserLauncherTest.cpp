@@ -53,12 +53,15 @@ private:
 struct Fixture {
     Log log;
     RecordingUi ui{log};
-    RecordingStarter starter{log};
-    InMemoryRegistry registry;
-    DefaultBrowserLauncher launcher{registry, starter};
-    LaunchWaits waits;
+    // The launcher owns them; the test keeps a hand on each.
+    std::unique_ptr<RecordingStarter> madeStarter = std::make_unique<RecordingStarter>(log);
+    std::unique_ptr<InMemoryRegistry> madeRegistry = std::make_unique<InMemoryRegistry>();
+    RecordingStarter& starter = *madeStarter;
+    InMemoryRegistry& registry = *madeRegistry;
+    DefaultBrowserLauncher launcher{std::move(madeRegistry), std::move(madeStarter)};
+    WholeWaitCount wholeWaits;
 
-    void Launch(const std::string& address) { launcher.LaunchUrl(address, ui, waits); }
+    void Launch(const std::string& address) { launcher.LaunchUrl(address, ui, wholeWaits); }
 
     void RegisterBrowser(const std::string& command) {
         registry.SetKey(kClassesRoot, "http\\shell\\open\\command", {TextValue("", command)});
@@ -124,7 +127,7 @@ TEST(LaunchUrl, AfterAWholeWaitTheRestOfTheRunDoesNotWait) {
                           R"(start "/terminal-browser" "http://d/")", "events", "focus"}));
     // A new run waits again.
     f.log.clear();
-    f.waits = {};
+    f.wholeWaits = {};
     f.Launch("http://e/");
     EXPECT_EQ(f.log, (Log{R"(start "/terminal-browser" "http://e/")", "wait 15000 ms", "events", "focus"}));
 }
@@ -136,7 +139,7 @@ TEST(LaunchUrl, ProcessesThatEndInTimeNeverUseUpTheWaits) {
         f.Launch("http://h/");
     }
     EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "wait 15000 ms"), 15);
-    EXPECT_EQ(f.waits.wholeWaits, 0);
+    EXPECT_EQ(f.wholeWaits.count, 0);
 }
 
 TEST(LaunchUrl, AStartWithoutAProcessIsNotWaitedFor) {

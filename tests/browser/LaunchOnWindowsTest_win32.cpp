@@ -71,8 +71,8 @@ protected:
     const std::optional<std::string> saved_ = RegisteredCommand();
     ArgvRecording recording_;
     CountingUi ui_;
-    LaunchWaits waits_;
-    SystemBrowserLauncher launcher_;
+    WholeWaitCount wholeWaits_;
+    const std::unique_ptr<UrlLauncher> launcher_ = MakeSystemBrowserLauncher();
 };
 
 TEST_F(LaunchOnWindows, EveryAddressReachesTheBrowserByteForByteOneAfterAnother) {
@@ -80,13 +80,13 @@ TEST_F(LaunchOnWindows, EveryAddressReachesTheBrowserByteForByteOneAfterAnother)
     std::vector<std::string> addresses;
     for (int i = 0; i < 40; ++i) {
         addresses.push_back("http://example.com/?q=" + RandomArgument(random));
-        launcher_.LaunchUrl(addresses.back(), ui_, waits_);
+        launcher_->LaunchUrl(addresses.back(), ui_, wholeWaits_);
         // Each launch waited until its stub had written its record and ended.
         ASSERT_EQ(recording_.Records().size(), addresses.size());
     }
     EXPECT_TRUE(ui_.messages.empty());
     EXPECT_EQ(ui_.waits, 40);
-    EXPECT_EQ(waits_.wholeWaits, 0);
+    EXPECT_EQ(wholeWaits_.count, 0);
     EXPECT_EQ(ui_.events, 40);
     EXPECT_EQ(ui_.focuses, 40);
     std::vector<std::string> reached;
@@ -101,7 +101,7 @@ TEST_F(LaunchOnWindows, EveryAddressReachesTheBrowserByteForByteOneAfterAnother)
 TEST_F(LaunchOnWindows, WithoutTheKeyTellsTheUserAndStartsNothing) {
     ASSERT_EQ(RegDeleteTreeA(HKEY_CLASSES_ROOT, kCommandKey), ERROR_SUCCESS);
     ASSERT_FALSE(RegisteredCommand());
-    launcher_.LaunchUrl("http://example.com/", ui_, waits_);
+    launcher_->LaunchUrl("http://example.com/", ui_, wholeWaits_);
     EXPECT_EQ(ui_.messages, (std::vector<Failure>{{FailureKind::NoBrowser, {}, {}}}));
     EXPECT_EQ(ui_.events, 0);
     EXPECT_EQ(ui_.focuses, 0);
@@ -113,7 +113,7 @@ TEST_F(LaunchOnWindows, WithoutTheKeyTellsTheUserAndStartsNothing) {
 
 TEST_F(LaunchOnWindows, ProgramThatCannotStartIsReportedWithItsReason) {
     RegisterCommand("\"C:\\nowhere\\browser.exe\" \"%1\"");
-    launcher_.LaunchUrl("http://example.com/", ui_, waits_);
+    launcher_->LaunchUrl("http://example.com/", ui_, wholeWaits_);
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].kind, FailureKind::ProgramNotStarted);
     EXPECT_EQ(ui_.messages[0].arguments, std::vector<std::string>{"C:\\nowhere\\browser.exe"});

@@ -37,6 +37,7 @@ public:
     MessageAnswer ConfirmMultiSite() override { return MessageAnswer::Yes; }
     void MinimiseMainWindow() override {}
     void OpenQuickSearchPopup(const std::string&) override {}
+    bool Ending() const override { return false; }
     void ShowMessage(const Failure& failure) override {
         std::cout << "message: " << testing_support::Describe(failure) << std::endl;
     }
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
     if (windowWait) {
         windows = std::make_unique<QGuiApplication>(argc, argv);
     }
-    tilmora::SystemBrowserLauncher launcher;
-    tilmora::RunSearch({selection, ui, launcher, hosts});
+    const std::unique_ptr<tilmora::UrlLauncher> launcher = tilmora::MakeSystemBrowserLauncher();
+    tilmora::RunSearch({selection, ui, *launcher, hosts});
     return 0;
 }

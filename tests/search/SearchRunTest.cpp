@@ -26,6 +26,7 @@ public:
     }
     void MinimiseMainWindow() override { log.push_back("minimise"); }
     void OpenQuickSearchPopup(const std::string& text) override { log.push_back("popup: " + text); }
+    bool Ending() const override { return ending; }
     void ShowMessage(const Failure& failure) override {
         log.push_back("message: " + testing_support::Describe(failure));
     }
@@ -35,6 +36,7 @@ public:
 
     std::string query = "10179";
     MessageAnswer answer = MessageAnswer::Yes;
+    bool ending = false;
     std::vector<std::string> log;
 };
 
@@ -207,6 +209,26 @@ TEST(RunSearch, TheLaunchesOfOneRunShareTheirWaitsAndTheNextRunStartsAfresh) {
     RunSearch(f.Context());
     RunSearch(f.Context());
     EXPECT_EQ(f.launcher.wholeWaitsSeen, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+}
+
+// The program may end during a launch's wait (File > Exit, the session's end): the run then
+// starts no further site and opens no popup.
+TEST(RunSearch, ProgramEndedDuringALaunchOpensNothingMore) {
+    for (const bool popupTickedToo : {false, true}) {
+        SCOPED_TRACE(popupTickedToo ? "then the popup" : "then the sites");
+        Fixture f;
+        for (const char* box : {"chkbricklink", "chkebay", "chkpeeron"}) {
+            SetBoxValue(f.selection, box, 1);
+        }
+        f.midRun = [&](std::size_t) {
+            f.ui.ending = true;
+            if (popupTickedToo) {
+                SetBoxValue(f.selection, "chkpic", 1);
+            }
+        };
+        RunSearch(f.Context());
+        EXPECT_EQ(f.ui.log, (std::vector<std::string>{Launch("chkbricklink")}));
+    }
 }
 
 TEST(RunSearch, PopupTickedMidRunStopsTheSitesAndOpens) {

@@ -13,9 +13,9 @@ namespace tilmora::testing_support {
 // at each, for a test that acts in the middle of a run.
 class RecordingLauncher : public UrlLauncher {
 public:
-    void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override {
+    void LaunchUrl(const std::string& address, LauncherUi& ui, WholeWaitCount& wholeWaits) override {
         addresses.push_back(address);
-        wholeWaitsSeen.push_back(waits.wholeWaits++);
+        wholeWaitsSeen.push_back(wholeWaits.count++);
         if (onLaunch) {
             onLaunch(address, ui);
         }

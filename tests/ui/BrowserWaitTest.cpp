@@ -81,12 +81,12 @@ TEST_P(BrowserWaitTest, FifteenSitesReachTheBrowserInOrderOnceItsWindowIsUp) {
     SettingsFiles files{folder.filePath("Settings.ini").toStdString(),
                         folder.filePath("Default.ini").toStdString()};
     SearchSelection selection;
-    SystemBrowserLauncher launcher;
+    const std::unique_ptr<UrlLauncher> launcher = MakeSystemBrowserLauncher();
     const HostTable hosts = HostTable::BuiltIn();
     struct NoPopup : PopupOpener {
         void OpenQuickSearchPopup(const std::string&) override {}
     } popup;
-    MainWindow window(MainWindowParts{selection, files, launcher, hosts, popup, CommonLayoutFactor()});
+    MainWindow window(MainWindowParts{selection, files, *launcher, hosts, popup, CommonLayoutFactor()});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // After the window has read its settings.

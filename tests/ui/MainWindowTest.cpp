@@ -687,7 +687,7 @@ public:
         MainWindowTest::SetUp();
         desktop->ClearLaunches();
         window = std::make_unique<MainWindow>(
-            MainWindowParts{selection, files, systemLauncher, hosts, popup, CommonLayoutFactor()});
+            MainWindowParts{selection, files, *systemLauncher, hosts, popup, CommonLayoutFactor()});
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -698,7 +698,7 @@ public:
 
     static inline std::unique_ptr<BrowserFixture> desktop;
     static constexpr std::chrono::milliseconds kBound{2000};
-    SystemBrowserLauncher systemLauncher{kBound};
+    const std::unique_ptr<UrlLauncher> systemLauncher = MakeSystemBrowserLauncher(kBound);
 };
 
 TEST_F(KeptProcessesTest, FifteenSitesWaitTheirBoundOnceWhileTheWindowAnswersAndIgnoresASecondSearch) {

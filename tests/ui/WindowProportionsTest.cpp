@@ -29,7 +29,8 @@ QStringList ClippedCaptions(std::initializer_list<const QWidget*> windows) {
 
 class NoLauncher : public UrlLauncher {
 public:
-    void LaunchUrl(const std::string& /*address*/, LauncherUi& /*ui*/, LaunchWaits& /*waits*/) override {}
+    void LaunchUrl(const std::string& /*address*/, LauncherUi& /*ui*/,
+                   WholeWaitCount& /*wholeWaits*/) override {}
 };
 
 class NoPopup : public PopupOpener {
