@@ -100,7 +100,7 @@ search() {
         "$press" tilmora "${control[@]}" || fail "$what: cannot work the ${control[0]} ${control[1]}"
     done
     step "$what: waiting for the fifteen tabs"
-    tab_strip_holds "$work/expected" "$rounds" 120 "$work/browser-start" || fail "$what: not the fifteen tabs in order"
+    tab_strip_holds "$work/expected" "$rounds" 90 "$work/browser-start" || fail "$what: not the fifteen tabs in order"
     only_the_browser_window "$what"
     step "$what: fifteen tabs in catalogue order, one browser window"
 }

@@ -1,6 +1,6 @@
-# Shell helpers for tests that run Tilmora on a private X server. Source it first: it makes
-# the scratch folder $work and, when the script ends, ends everything started here
-# (end_session), runs the caller's on_exit if it has one, and removes $work.
+# Shell helpers for tests that run Tilmora on a private X server or Wayland compositor. Source
+# it first: it makes the scratch folder $work and, when the script ends, ends everything
+# started here (end_session), runs the caller's on_exit if it has one, and removes $work.
 
 work=$(mktemp -d)
 session_pids=()
@@ -127,12 +127,14 @@ use_cores() {
 }
 
 # A home of its own, so the program neither reads nor writes the tester's settings; with a
-# name, one more beside the first, as for the next user (the runtime folder stays).
+# name, one more beside the first, as for the next user (the runtime and temporary folders
+# stay). The temporary folder is the session's own too: Firefox takes a start-up lock in
+# $TMPDIR/firefox-esr, and one held by another test's Firefox holds up every start here.
 use_scratch_home() {
     export HOME="$work/${1:-home}"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-    export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+    export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$TMPDIR"
     mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
 }
 
