@@ -34,11 +34,26 @@ has_window() {
     xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'
 }
 
+# Firefox's own processes among those of the scratch home, which also holds the X server's.
+firefox_processes() {
+    local pid
+    for pid in $(own_browser_processes); do
+        [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == /usr/lib/firefox-esr/firefox-esr ]] && echo "$pid"
+    done
+    return 0
+}
+
+firefox_gone() {
+    [[ -z "$(firefox_processes)" ]]
+}
+
 # Ends the browser as a user does, and waits until it has gone with its windows.
 close_browser() {
     local pid
-    for pid in $(own_browser_processes); do kill -TERM "$pid" 2>/dev/null || true; done
-    wait_until 20 browser_gone || end_browser
+    for pid in $(firefox_processes); do kill -TERM "$pid" 2>/dev/null || true; done
+    if ! wait_until 20 firefox_gone; then
+        for pid in $(firefox_processes); do kill -KILL "$pid" 2>/dev/null || true; done
+    fi
     wait_until 10 eval '! has_window'
     sleep 1
 }
@@ -58,7 +73,7 @@ rounds() {
     [[ -n "$cores" ]] && pin=(taskset -c "$cores")
     for round in 1 2 3 4 5; do
         start=$(now)
-        "${pin[@]}" "$probe" --window-wait --host "$host" "$work/query" "${all_site_boxes[@]}" >/dev/null 2>&1
+        "${pin[@]}" "$probe" --window-wait --host "$host" "$work/query" "${all_site_boxes[@]}" >"$work/probe.log" 2>&1 || { cat "$work/probe.log" >&2; exit 1; }
         ours=$(until_requests "$start" $((seen += 15)))
         close_browser
         start=$(now)
@@ -66,7 +81,7 @@ rounds() {
         while read -r address; do
             if ((first)); then
                 "${pin[@]}" firefox-esr "$address" >/dev/null 2>&1 &
-                wait_until 30 has_window
+                wait_until 30 has_window || { echo "firefox-esr showed no window" >&2; exit 1; }
                 first=0
             else
                 "${pin[@]}" firefox-esr "$address" >/dev/null 2>&1
@@ -81,5 +96,6 @@ rounds() {
         awk -v name="$name" '{ printf "%s %.2f (goal <= 1.25)\n", name, $1 }'
 }
 
-rounds "" search.firefox15_cold_vs_ready
-rounds 0,1 search.firefox15_cold_vs_ready_2cores
+# One row alone with its name as the argument.
+[[ "${1:-}" == *_2cores ]] || rounds "" search.firefox15_cold_vs_ready
+[[ "${1:-}" == search.firefox15_cold_vs_ready ]] || rounds 0,1 search.firefox15_cold_vs_ready_2cores

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/ProcessHandle.h"
+#include "common/Failure.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,13 +10,12 @@
 
 namespace tilmora {
 
-// What one start gave: a sentence naming the program and the system's reason
-// why it could not be started, or else the started process to wait for
-// (perhaps empty, when the start has no process of its own), its process id,
-// and the startup-notification id the desktop reports its first window by
-// (empty when the program does not take part in startup notification).
+// What one start gave: why the program could not be started, or else the started
+// process to wait for (perhaps empty, when the start has no process of its own),
+// its process id, and the startup-notification id the desktop reports its first
+// window by (empty when the program does not take part in startup notification).
 struct ProcessStart {
-    std::optional<std::string> failure;
+    std::optional<Failure> failure;
     ProcessHandle process;
     std::int64_t processId = 0;
     std::string startupId;

@@ -3,11 +3,12 @@
 // [--no-wait | --window-wait] QUERY_FILE BOX...` ticks the boxes and searches for the bytes of
 // QUERY_FILE, with every site's host set to HOST when given, and then the host
 // named NAME in the host table to its own HOST. Only the windows are stood in
-// for: each message is printed as one line "message: TEXT", and the wait for
+// for: each message is printed as one line "message: FAILURE" (Describe), and the wait for
 // a started browser polls the process's handle; --window-wait makes it the
 // window's own (ui/BrowserWait.h), on the session's display, and --no-wait takes
 // the waits away.
 
+#include "FailureDescription.h"
 #include "browser/SystemBrowserLauncher.h"
 #include "search/SearchRun.h"
 #include "search/SiteCatalogue.h"
@@ -31,12 +32,14 @@ public:
         : query_(std::move(query))
         , wait_(wait) {}
     std::string QueryText() override { return query_; }
-    void ShowWarning(const std::string& text) override { ShowMessage(text); }
+    void ShowWarning(const Failure& failure) override { ShowMessage(failure); }
     void FocusSearchBox() override {}
     MessageAnswer ConfirmMultiSite() override { return MessageAnswer::Yes; }
     void MinimiseMainWindow() override {}
     void OpenQuickSearchPopup(const std::string&) override {}
-    void ShowMessage(const std::string& text) override { std::cout << "message: " << text << std::endl; }
+    void ShowMessage(const Failure& failure) override {
+        std::cout << "message: " << testing_support::Describe(failure) << std::endl;
+    }
     void ProcessPendingEvents() override {}
     void FocusMainWindow() override {}
     bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) override {

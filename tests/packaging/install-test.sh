@@ -46,9 +46,9 @@ xdotool key --clearmodifiers ctrl+d
 xdotool type --delay 20 "6020 castle"
 xdotool key Return
 wait_for_line "$TILMORA_BROWSER_RECORD" || fail "the stub browser was not started"
-# The stub's record: the argument count, then each argument, each ended by a NUL.
+# The stub's record: the field count, the stub's own path, then the address, each ended by a NUL.
 launches=$(tr '\0' '|' <"$TILMORA_BROWSER_RECORD")
-[[ "$launches" == "1|http://"*"/search.aspx?Query=6020 castle|" ]] || fail "unexpected launches: $launches"
+[[ "$launches" == "2|$recording_browser|http://"*"/search.aspx?Query=6020 castle|" ]] || fail "unexpected launches: $launches"
 
 # Now only the quick search: its window comes from the helper under the prefix.
 printf '[Tilmora]\nBrickset=False\nLugnet Popup=True\n' >"$defaults"
@@ -64,4 +64,27 @@ xdotool key --clearmodifiers ctrl+x
 timeout 10 tail --pid="$program" -f /dev/null || fail "the program did not end"
 helper_gone() { ! pgrep -f "^$prefix/libexec/tilmora/tilmora-popup" >/dev/null; }
 wait_until 10 helper_gone || fail "the helper outlived the program"
-echo "installed program ran from $prefix"
+
+# In German, both programs find their translations from where they lie: the alert of a
+# search of two sites, then the quick search's window, carry German titles.
+printf '[Tilmora]\nBrickset=True\nPeeron=True\nLugnet Popup=False\n' >"$defaults"
+LANGUAGE=de "$prefix/bin/tilmora" >"$work/tilmora-de.log" 2>&1 &
+program=$!
+session_pids+=("$program")
+window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window in German"
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers ctrl+d
+xdotool type --delay 20 "6020"
+xdotool key Return
+alert=$(wait_for_window "Tilmora - Achtung!") || fail "no German alert"
+# The close keystroke answers No.
+xdotool windowactivate --sync "$alert" key --clearmodifiers alt+F4
+printf '[Tilmora]\nLugnet Popup=True\n' >"$defaults"
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers ctrl+d
+xdotool key Return
+wait_for_window "Tilmora - Lugnet-Set-Schnellsuche" >/dev/null || fail "no German quick-search window"
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers ctrl+x
+timeout 10 tail --pid="$program" -f /dev/null || fail "the program did not end"
+echo "installed program ran from $prefix, in English and German"

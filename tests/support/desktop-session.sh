@@ -53,6 +53,11 @@ start_x_server() {
 # An X server and a window manager, so that new windows get the focus.
 start_session() {
     start_x_server || return 1
+    start_window_manager
+}
+
+# A window manager on the X server already started.
+start_window_manager() {
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     session_pids+=($!)
     # A window mapped while the manager is still taking over the screen may never be shown.
@@ -126,11 +131,13 @@ use_cores() {
     done
 }
 
-# A home of its own, so the program neither reads nor writes the tester's settings; with a
-# name, one more beside the first, as for the next user (the runtime and temporary folders
-# stay). The temporary folder is the session's own too: Firefox takes a start-up lock in
+# A home of its own, so the program neither reads nor writes the tester's settings, and English
+# windows, whatever the tester's language, unless a test asks for another; with a name, one
+# more beside the first, as for the next user (the runtime and temporary folders stay). The
+# temporary folder is the session's own too: Firefox takes a start-up lock in
 # $TMPDIR/firefox-esr, and one held by another test's Firefox holds up every start here.
 use_scratch_home() {
+    export LANGUAGE=en
     export HOME="$work/${1:-home}"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
     export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp"
