@@ -5,6 +5,7 @@
 #include "Find.h"
 #include "RecordingLauncher.h"
 #include "TestApplication.h"
+#include "browser/LaunchWaits.h"
 #include "browser/SystemBrowserLauncher.h"
 #include "generated/ProgramVersion.h"
 #include "ui/HelpBoxes.h"
@@ -32,6 +33,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace tilmora {
 namespace {
@@ -567,6 +569,28 @@ TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
     EXPECT_FALSE(std::filesystem::exists(files.userFile));
 }
 
+// Hands each address on to the system's launcher and notes what the launch did:
+// how long it took, its wait included, and the whole waits of the run after it.
+class NotingLauncher : public UrlLauncher {
+public:
+    struct Launch {
+        qint64 milliseconds;
+        int wholeWaits;
+    };
+
+    void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override {
+        QElapsedTimer clock;
+        clock.start();
+        system_.LaunchUrl(address, ui, waits);
+        launches.push_back({clock.elapsed(), waits.wholeWaits});
+    }
+
+    std::vector<Launch> launches;
+
+private:
+    SystemBrowserLauncher system_;
+};
+
 // The whole launch, GIO's included, into a handler whose every start keeps
 // running: the recording stub, then a pause longer than any wait.
 class KeptProcessesTest : public MainWindowTest {
@@ -584,7 +608,7 @@ public:
         MainWindowTest::SetUp();
         desktop->ClearLaunches();
         window = std::make_unique<MainWindow>(
-            MainWindowParts{selection, files, systemLauncher, hosts, popup, CommonLayoutFactor()});
+            MainWindowParts{selection, files, launcher, hosts, popup, CommonLayoutFactor()});
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -594,7 +618,7 @@ public:
     }
 
     static inline std::unique_ptr<BrowserFixture> desktop;
-    SystemBrowserLauncher systemLauncher;
+    NotingLauncher launcher;
 };
 
 TEST_F(KeptProcessesTest, FifteenSitesWaitTwiceWhileTheWindowAnswersAndIgnoresASecondSearch) {
@@ -618,13 +642,25 @@ TEST_F(KeptProcessesTest, FifteenSitesWaitTwiceWhileTheWindowAnswersAndIgnoresAS
     ticker.start(50);
     clock.start();
     QTest::keyClick(&SearchBox(), Qt::Key_Return);
-    const qint64 run = clock.elapsed();
     ticker.stop();
 
-    // Two whole waits of two seconds, then the rest without waiting.
-    EXPECT_GE(run, 4000);
-    EXPECT_LT(run, 7000);
-    EXPECT_LT(longestGap, 500);
+    // Two whole waits, then the rest without waiting.
+    const auto& launches = launcher.launches;
+    ASSERT_EQ(launches.size(), 15U);
+    std::vector<int> wholeWaits;
+    for (const auto& launch : launches) {
+        wholeWaits.push_back(launch.wholeWaits);
+    }
+    std::vector<int> expected(15, kWholeWaitsPerRun);
+    expected[0] = 1;
+    EXPECT_EQ(wholeWaits, expected);
+    const qint64 waited = kLaunchWait.count();
+    EXPECT_GE(launches[0].milliseconds + launches[1].milliseconds, 2 * waited);
+    for (std::size_t i = 2; i < launches.size(); ++i) {
+        EXPECT_LT(launches[i].milliseconds, waited) << "launch " << i + 1 << " sat out a wait";
+    }
+    // The window answered all along: a wait that held it up would leave a gap as long as itself.
+    EXPECT_LT(longestGap, waited / 2);
     EXPECT_EQ(busyTicks, ticks);
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(Find<QPushButton>(*window, "cmdView").isEnabled());
@@ -640,7 +676,9 @@ TEST_F(KeptProcessesTest, ExitDuringARunEndsItAtOnce) {
         clock.start();
         QTest::keyClick(&SearchBox(), Qt::Key_Return);
     }));
-    EXPECT_LT(clock.elapsed(), 1500);
+    // Well before the first wait would have run out.
+    EXPECT_LT(clock.elapsed(), kLaunchWait.count());
+    EXPECT_EQ(launcher.launches.size(), 1U);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(desktop->RecordedLaunches().size(), 1U);
 }
