@@ -60,7 +60,7 @@ start_session
 pid=$!
 session_pids+=("$pid")
 window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
-xdotool windowactivate --sync "$window"
+activate_window "$window"
 bar=$(menu_bar_height "$window")
 
 # The focus starts in the search box; Enter then comes from a check box, which searches too.
@@ -80,9 +80,11 @@ wait_until 20 holds_bytes "$work/launches" "$(stat -c %s "$work/expected")" || f
 cmp "$work/expected" "$work/launches" || fail "unexpected launches: $(tr '\0' ' ' <"$work/launches")"
 
 # The window manager's close keystroke sends the close request; Yes (the default) saves.
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+activate_window "$window"
+xdotool key --clearmodifiers alt+F4
 question=$(wait_for_window "Tilmora") || fail "no save question"
-xdotool windowactivate --sync "$question" key Return
+activate_window "$question"
+xdotool key Return
 timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end"
 wait "$pid" || fail "the program failed"
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <windows.h>
 
 // After windows.h, which it builds on.
@@ -55,9 +56,9 @@ Argv RuntimeSplit(const ArgvRecording& recording, std::string line) {
     PROCESS_INFORMATION started{};
     if (!CreateProcessA(RecorderProgram().c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &started)) {
-        return {"<not started>"};
+        return {"<not started: error " + std::to_string(GetLastError()) + ">"};
     }
-    WaitForSingleObject(started.hProcess, 20000);
+    WaitForSingleObject(started.hProcess, INFINITE);
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     const std::vector<Argv> records = recording.Records();

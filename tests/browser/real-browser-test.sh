@@ -15,6 +15,7 @@ source "$here/../support/desktop-session.sh"
 source "$here/../support/real-browser.sh"
 on_exit() { end_browser; }
 
+echo "step: starting a private desktop"
 use_scratch_home
 start_session
 register_real_browser "$browser" || fail "cannot make it the default browser"
@@ -65,10 +66,12 @@ in_catalogue_order() {
 
 search() {
     local run=$1
+    echo "step: search $run, the browser $( ((run == 1)) && echo "not yet running" || echo running)"
     # Two eBay sites share a path: one of them by another loopback name, so that the browser
     # has two addresses. Firefox fetches an address that two of its tabs open once more.
     "$probe" --host "$host" --host-of ebayfr "localhost:${host##*:}" "$work/query" "${all_site_boxes[@]}" >"$work/probe-$run.log" 2>&1 || fail "$run: the probe failed"
     grep "^message: " "$work/probe-$run.log" && fail "run $run: the probe showed messages"
+    echo "step: waiting for the browser's fifteen requests"
     wait_until 60 requests_reach $((15 * run)) ||
         fail "run $run: only $(page_requests | wc -l) requests: $(page_requests)"
     sleep 1 # anything more, or a dialog, would come now

@@ -83,7 +83,7 @@ start_program() {
     /usr/bin/tilmora >"$work/tilmora.log" 2>&1 &
     session_pids+=($!)
     window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
-    xdotool windowactivate --sync "$window"
+    activate_window "$window"
     xdotool type --delay 20 "6020"
     xdotool key Return
 }
