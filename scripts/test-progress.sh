@@ -58,7 +58,7 @@ ctest_progress() {
                 number=${BASH_REMATCH[1]}
                 echo "    ${running[$number]:-test $number}: ${BASH_REMATCH[2]}"
                 quiet_since=$SECONDS
-            elif [[ $line =~ ^([0-9]+%\ tests\ passed|Total\ Test\ time|The\ following\ tests|Errors\ while\ running) ||
+            elif [[ $line =~ ^([0-9]+%\ tests\ passed|Total\ Test\ time|The\ following\ tests\ FAILED|Errors\ while\ running) ||
                 $line =~ ^[[:space:]]+[0-9]+\ -\  ]]; then
                 echo "$line"
             fi
