@@ -1,8 +1,10 @@
+#include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/PlatformStartGuard.h"
 #include "app/ProgramStart.h"
 #include "browser/SystemBrowserLauncher.h"
 #include "generated/InstallLayout.h"
+#include "generated/ProgramVersion.h"
 #include "icons/ProgramIcon.h"
 #include "search/HostTable.h"
 #include "search/SearchSelection.h"
@@ -19,6 +21,22 @@
 #include <optional>
 
 int main(int argc, char* argv[]) {
+    // Before the display check: --help and --version need no display.
+    using Action = tilmora::CommandLineChoice::Action;
+    const tilmora::CommandLineChoice choice = tilmora::ReadCommandLine(argc, argv);
+    switch (choice.action) {
+    case Action::Help:
+        std::fputs(tilmora::UsageText().c_str(), stdout);
+        return 0;
+    case Action::Version:
+        std::printf("%s\n", tilmora::kVersionLine);
+        return 0;
+    case Action::Refuse:
+        std::fprintf(stderr, "%s\n%s", choice.refusal.c_str(), tilmora::UsageText().c_str());
+        return 2;
+    case Action::Run:
+        break;
+    }
     if (const auto message = tilmora::MissingDisplayMessage()) {
         std::fprintf(stderr, "%s\n", message->c_str());
         return 1;
@@ -44,7 +62,7 @@ int main(int argc, char* argv[]) {
     // The session ending closes the program like File > Exit; the question needs
     // the session manager's leave to talk to the user.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager& manager) { window.EndProgram(manager.allowsInteraction()); });
+                     [&window](QSessionManager& manager) { window.EndSession(manager.allowsInteraction()); });
     window.show();
     return QApplication::exec();
 }

@@ -19,7 +19,9 @@ void DefaultBrowserLauncher::LaunchUrl(const std::string& address, LauncherUi& u
     // arguments or options to the browser's command line.
     const ProcessStart started = starter_.Start(program + " " + QuoteWindowsArgument(address));
     if (started.failure) {
-        ui.ShowMessage("Unable to open URL. " + *started.failure);
+        // The too long address is the query's, not the browser's or GLib's helper's.
+        ui.ShowMessage(started.commandTooLong ? std::string(kAddressTooLongMessage)
+                                              : "Unable to open URL. " + *started.failure);
         return;
     }
     // One site after another: a browser still starting up cannot take the next address.

@@ -14,6 +14,8 @@ namespace tilmora {
 struct ProcessStart {
     std::optional<std::string> failure;
     ProcessHandle process;
+    // The failure was a command line longer than the system passes to a program.
+    bool commandTooLong = false;
 };
 
 // Starts a program from a Windows-form command line, detached: it runs on

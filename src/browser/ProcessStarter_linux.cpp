@@ -54,6 +54,8 @@ public:
         if (!gio->launch(app, addresses, nullptr, G_SPAWN_SEARCH_PATH, InOwnSession, nullptr, KeepHandle,
                          &started.process, input, -1, -1, &error)) {
             started.failure = Failure(entry, std::string(error->message) + ".");
+            // The kernel's limit on one argument (128 KiB), reported by GIO's helper program.
+            started.commandTooLong = g_error_matches(error, G_SPAWN_ERROR, G_SPAWN_ERROR_TOO_BIG);
             g_error_free(error);
         }
         close(input);

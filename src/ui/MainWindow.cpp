@@ -12,6 +12,7 @@
 #include "ui/HelpBoxes.h"
 #include "ui/ModalBox.h"
 #include "ui/ProcessEndWait.h"
+#include "ui/SaveFailureText.h"
 #include "ui/SearchBox.h"
 #include "ui/TwipLayout.h"
 
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <array>
 #include <functional>
 #include <vector>
@@ -36,7 +38,7 @@ struct TwipRect {
 };
 
 // Inside Frame1, in catalogue order: three columns of five sites, then the popup box.
-constexpr std::array<TwipRect, kSiteRowCount> kBoxPlaces{{
+constexpr auto kBoxPlaces = std::to_array<TwipRect>({
     {120, 240, 1215, 240},
     {120, 480, 1095, 255},
     {120, 720, 1215, 240},
@@ -53,7 +55,9 @@ constexpr std::array<TwipRect, kSiteRowCount> kBoxPlaces{{
     {2880, 960, 1095, 255},
     {2880, 1200, 1215, 240},
     {120, 1560, 2655, 255},
-}};
+});
+// A short table would leave a box with no place at all, of zero size.
+static_assert(kBoxPlaces.size() == kSiteRowCount, "one place per site box");
 
 constexpr int kClientWidth = 4245;
 constexpr int kClientHeight = 3045;
@@ -169,13 +173,15 @@ QWidget* MainWindow::BuildClientArea() {
         setTabOrder(previous, box);
         previous = box;
         box->setChecked(parts_.selection.BoxValue(box->objectName().toStdString()) == 1);
-        connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
+        // Every change that does not come from the selection: a click, the keyboard, or a
+        // screen reader's toggle (AT-SPI's action), which is no click.
+        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
             SetBoxValue(parts_.selection, box->objectName().toStdString(), checked ? 1 : 0);
         });
     }
     setTabOrder(previous, minimise);
     minimise->setChecked(parts_.selection.BoxValue(kChkMin) == 1);
-    connect(minimise, &QCheckBox::clicked, this,
+    connect(minimise, &QCheckBox::toggled, this,
             [this](bool checked) { SetBoxValue(parts_.selection, kChkMin, checked ? 1 : 0); });
 
     searchButton_->setDefault(true);
@@ -253,21 +259,34 @@ void MainWindow::BuildMenus() {
     searchBox_->SetWindowShortcuts(shortcuts);
 }
 
-void MainWindow::EndProgram(bool mayAsk) {
-    if (ending_) {
-        return;
+bool MainWindow::EndProgram() {
+    return End(false, true);
+}
+
+void MainWindow::EndSession(bool mayAsk) {
+    End(true, mayAsk);
+}
+
+bool MainWindow::End(bool bySession, bool mayAsk) {
+    if (end_ != EndState::Running) {
+        return end_ == EndState::Ended;
     }
-    ending_ = true;
-    if (mayAsk) {
-        ConfirmSaveOnExit(parts_.selection, parts_.settingsFiles, *this);
+    end_ = EndState::Asking;
+    const bool saved = !mayAsk || ConfirmSaveOnExit(parts_.selection, parts_.settingsFiles, *this);
+    if (!saved && !bySession) {
+        // The warning has told why; the unsaved ticks stay on screen.
+        end_ = EndState::Running;
+        return false;
     }
+    end_ = EndState::Ended;
     // Leaves every event loop, nested ones included; the windows go when main returns.
     QCoreApplication::exit(0);
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    EndProgram();
-    event->accept();
+    // A close while the save question is open leaves the decision to that question.
+    event->setAccepted(end_ != EndState::Asking && EndProgram());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -308,12 +327,14 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::BoxValueChanged(std::string_view box, int value) {
     if (auto* shown = findChild<QCheckBox*>(FromView(box))) {
+        // The selection's own change: it must not come back as a change of the box.
+        const QSignalBlocker fromTheSelection(shown);
         shown->setChecked(value == 1);
     }
 }
 
 void MainWindow::LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) {
-    if (!ending_) {
+    if (!Ending()) {
         parts_.launcher.LaunchUrl(address, ui, waits);
     }
 }
@@ -342,7 +363,7 @@ void MainWindow::MinimiseMainWindow() {
 }
 
 void MainWindow::OpenQuickSearchPopup(const std::string& query) {
-    if (!ending_) {
+    if (!Ending()) {
         parts_.popupOpener.OpenQuickSearchPopup(
             ComposeSearchAddress(SiteCatalogue()[kPopupRow], query, parts_.hosts));
     }
@@ -366,7 +387,7 @@ void MainWindow::FocusMainWindow() {
 }
 
 bool MainWindow::WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) {
-    return !ending_ && WaitForProcessEnd(process, timeout);
+    return !Ending() && WaitForProcessEnd(process, timeout);
 }
 
 MessageAnswer MainWindow::AskSaveOnExit() {
@@ -377,8 +398,9 @@ MessageAnswer MainWindow::AskSaveOnExit() {
                QMessageBox::NoIcon, ModalBoxButtons::YesNo});
 }
 
-void MainWindow::ShowSaveFailure(const std::string& text) {
-    ShowWarning(text);
+void MainWindow::ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) {
+    ShowModalBox(this, {kProgramTitle, SaveFailureText(file, failure).toStdString(), QMessageBox::Warning,
+                        ModalBoxButtons::Ok});
 }
 
 } // namespace tilmora

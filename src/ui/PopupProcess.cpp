@@ -4,6 +4,7 @@
 #include "ui/ModalBox.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace tilmora {
 
@@ -14,11 +15,19 @@ PopupProcess::PopupProcess(std::string helperPath, double layoutFactor)
     helper_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(&helper_, &QProcess::readyReadStandardOutput, [this] { ReadReports(); });
     QObject::connect(&helper_, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            // The reason, such as an address longer than the system takes as an argument.
-            Failed(QCoreApplication::translate("PopupProcess", "could not be started (%1)")
-                       .arg(helper_.errorString()));
+        if (error != QProcess::FailedToStart) {
+            return;
         }
+        // The program `tilmora` alone: the helper comes in a package of its own.
+        if (!QFileInfo::exists(QString::fromStdString(helperPath_))) {
+            ShowFailure(QCoreApplication::translate("PopupProcess",
+                                                    "The quick-search popup is not installed. "
+                                                    "Install the package tilmora-quicksearch to use it."));
+            return;
+        }
+        // The reason, such as an address longer than the system takes as an argument.
+        Failed(QCoreApplication::translate("PopupProcess", "could not be started (%1)")
+                   .arg(helper_.errorString()));
     });
     QObject::connect(&helper_, &QProcess::finished, [this] {
         if (!ready_) {
@@ -76,10 +85,13 @@ void PopupProcess::ReadReports() {
 }
 
 void PopupProcess::Failed(const QString& reason) {
-    const std::string text = QCoreApplication::translate(
-                                 "PopupProcess", "Unable to open the quick-search popup: its program %1 %2.")
-                                 .arg(QString::fromStdString(helperPath_), reason)
-                                 .toStdString();
+    ShowFailure(QCoreApplication::translate("PopupProcess",
+                                            "Unable to open the quick-search popup: its program %1 %2.")
+                    .arg(QString::fromStdString(helperPath_), reason));
+}
+
+void PopupProcess::ShowFailure(const QString& message) {
+    const std::string text = message.toStdString();
     // Shown from the event loop, so that the search that opened the popup has returned first.
     QMetaObject::invokeMethod(
         &helper_,

@@ -36,11 +36,12 @@ public:
     ProcessStart Start(const std::string& commandLine) override {
         log_.push_back("start " + commandLine);
         if (failure || !hasProcess) {
-            return {failure, {}};
+            return {failure, {}, commandTooLong};
         }
         return {std::nullopt, testing_support::StandInProcess()};
     }
     std::optional<std::string> failure;
+    bool commandTooLong = false;
     bool hasProcess = true;
 
 private:
@@ -84,6 +85,17 @@ TEST(LaunchUrl, ProgramThatCannotStartIsReportedWithItsReason) {
     f.Launch("http://h/");
     EXPECT_EQ(f.log, (Log{R"(start "/gone/browser" "http://h/")",
                           "message: Unable to open URL. The program /gone/browser is missing."}));
+}
+
+TEST(LaunchUrl, AddressTooLongForTheSystemIsReportedAsSuch) {
+    Fixture f;
+    f.RegisterBrowser(R"("/usr/share/applications/web.desktop" "%1")");
+    f.starter.failure = "Failed to execute child process \"gio-launch-desktop\" (Argument list too long).";
+    f.starter.commandTooLong = true;
+    f.Launch("http://h/");
+    EXPECT_EQ(f.log,
+              (Log{R"(start "/usr/share/applications/web.desktop" "http://h/")",
+                   "message: Unable to open URL. The search address is longer than the system allows."}));
 }
 
 TEST(LaunchUrl, LooksTheBrowserUpAfreshForEveryAddress) {

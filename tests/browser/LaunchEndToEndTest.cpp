@@ -163,7 +163,7 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
         {"1 MiB query",
          [](BrowserFixture& desktop) { desktop.RegisterRecordingBrowser(); },
          std::string(1 << 20, 'q'),
-         {"Unable to open URL. ", "tilmora-test-browser.desktop\"", "Argument list too long"}},
+         {"Unable to open URL. The search address is longer than the system allows."}},
         {"no handler at all", [](BrowserFixture&) {}, "10179", {kNoBrowser}},
         {"mimeapps names a missing entry",
          [&](BrowserFixture& desktop) { mimeapps(desktop, "missing.desktop"); },

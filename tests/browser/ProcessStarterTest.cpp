@@ -99,6 +99,7 @@ TEST(SystemProcessStarter, NamesTheEntryAndTheReasonWhenItCannotStartAndStartsNo
         EXPECT_NE(started.failure->find("\"" + c.entry.string() + "\""), std::string::npos)
             << *started.failure;
         EXPECT_NE(started.failure->find(c.reason), std::string::npos) << *started.failure;
+        EXPECT_EQ(started.commandTooLong, c.reason == "Argument list too long") << *started.failure;
         EXPECT_TRUE(started.process.Empty());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

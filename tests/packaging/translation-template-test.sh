@@ -23,6 +23,9 @@ To save your search settings, use &quot;Save Current Settings&quot; in the File 
 Please select at least one search site.
 The search query contains a character that cannot be passed to the browser.
 Unable to open URL. Install browser first!
+Unable to open URL. The search address is longer than the system allows.
+The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.
+The settings could not be saved to %1: the folder %2 cannot be written to.
 Lugnet Popup (QuickSearch)
 TEXTS
 exit $failed

@@ -174,6 +174,27 @@ TEST(RunSearch, ReadsEachBoxAndTheQueryWhenItGetsThere) {
                                         Launch("chkmisbi", "6399"), Launch("chkpeeron", "6399")}));
 }
 
+// The handler of a paste runs during each launch's wait, for the whole run; the query of
+// every later site and of the popup holds the NUL, so the run stops at the next of them.
+TEST(RunSearch, NulPastedDuringAWaitStopsTheRunWithTheWarning) {
+    const std::string withNul("ab\0cd", 5);
+    for (const bool popupTickedToo : {false, true}) {
+        SCOPED_TRACE(popupTickedToo ? "then the popup" : "then the sites");
+        Fixture f;
+        for (const char* box : {"chkbricklink", "chkebay", "chkpeeron"}) {
+            SetBoxValue(f.selection, box, 1);
+        }
+        f.midRun = [&](std::size_t) {
+            f.ui.query = withNul;
+            if (popupTickedToo) {
+                SetBoxValue(f.selection, "chkpic", 1);
+            }
+        };
+        RunSearch(f.Context());
+        EXPECT_EQ(f.ui.log, (std::vector<std::string>{Launch("chkbricklink"), kNulInQuery}));
+    }
+}
+
 TEST(RunSearch, TheLaunchesOfOneRunShareTheirWaitsAndTheNextRunStartsAfresh) {
     Fixture f;
     for (const char* box : {"chkbricklink", "chkebay", "chkpeeron"}) {

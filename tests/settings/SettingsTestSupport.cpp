@@ -1,27 +1,56 @@
 #include "SettingsTestSupport.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace tilmora::testing_support {
 
 SettingsFiles FilesIn(const TempFolder& folder) {
     return {folder.path() / "Settings.ini", folder.path() / "Default.ini"};
 }
 
-void WriteFile(const std::filesystem::path& file, const std::string& content) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << content;
+namespace {
+
+const char* ProblemName(SaveProblem problem) {
+    switch (problem) {
+    case SaveProblem::FolderNotWritable:
+        return "FolderNotWritable";
+    case SaveProblem::NotAFolder:
+        return "NotAFolder";
+    case SaveProblem::IsAFolder:
+        return "IsAFolder";
+    case SaveProblem::NotAFile:
+        return "NotAFile";
+    case SaveProblem::FileNotReadable:
+        return "FileNotReadable";
+    case SaveProblem::ReadOnly:
+        return "ReadOnly";
+    case SaveProblem::FileNotWritable:
+        return "FileNotWritable";
+    case SaveProblem::FileTooLarge:
+        return "FileTooLarge";
+    case SaveProblem::ResultTooLarge:
+        return "ResultTooLarge";
+    case SaveProblem::DiskFull:
+        return "DiskFull";
+    case SaveProblem::LockHeld:
+        return "LockHeld";
+    case SaveProblem::InTheWay:
+        return "InTheWay";
+    case SaveProblem::System:
+        return "System";
+    }
+    return "?";
 }
 
-std::string FileContent(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return "<missing>";
+} // namespace
+
+std::string Described(const std::filesystem::path& file, const WriteFailure& failure) {
+    std::string text = file.string() + ": " + ProblemName(failure.problem);
+    if (!failure.where.empty()) {
+        text += " " + failure.where.string();
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    if (!failure.reason.empty()) {
+        text += " (" + failure.reason + ")";
+    }
+    return text;
 }
 
 std::string Utf16(const std::string& ascii, bool bigEndian) {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "FileText.h"
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "settings/SettingsFiles.h"
 #include "settings/SettingsUi.h"
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,45 +16,37 @@ namespace tilmora::testing_support {
 // Settings.ini and Default.ini in this folder.
 SettingsFiles FilesIn(const TempFolder& folder);
 
+// "FILE: Problem", followed by " WHERE" or " (REASON)" where the failure has one.
+std::string Described(const std::filesystem::path& file, const WriteFailure& failure);
+
 class FakeSettingsUi : public SettingsUi {
 public:
     MessageAnswer AskSaveOnExit() override {
         ++questions;
         return answer;
     }
-    void ShowSaveFailure(const std::string& text) override { warnings.push_back(text); }
+    void ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) override {
+        warnings.push_back(Described(file, failure));
+    }
 
     MessageAnswer answer = MessageAnswer::No;
     int questions = 0;
+    // Each as Described gives it.
     std::vector<std::string> warnings;
 };
-
-void WriteFile(const std::filesystem::path& file, const std::string& content);
-// The file's bytes; "<missing>" when it cannot be read.
-std::string FileContent(const std::filesystem::path& file);
 
 // ASCII text as UTF-16 code units in the given byte order, without a byte-order mark.
 std::string Utf16(const std::string& ascii, bool bigEndian = false);
 
 // POSIX systems only.
 //
-// Runs `body` in a child process without root's right to ignore file permissions, and
-// returns what it returned. Paths it uses must first go through GiveToUnprivileged.
+// Runs `body` in a child process and returns what it returned; "<child failed>" when
+// the child did not end normally.
+std::string RunInChild(const std::function<std::string()>& body);
+// The same without root's right to ignore file permissions. Paths it uses must first
+// go through GiveToUnprivileged.
 std::string RunUnprivileged(const std::function<std::string()>& body);
 void GiveToUnprivileged(const std::filesystem::path& path);
-
-// Sets an environment variable, or unsets it for an empty optional, until destroyed.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::optional<std::string>& value);
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    ~ScopedEnvironment();
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
 
 // Runs `body` in a child process; the child ends with _exit and never returns here.
 int StartChild(const std::function<void()>& body);

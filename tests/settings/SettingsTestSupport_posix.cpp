@@ -31,15 +31,21 @@ int WaitForChild(int pid) {
 }
 
 std::string RunUnprivileged(const std::function<std::string()>& body) {
+    return RunInChild([&] {
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(2);
+        }
+        return body();
+    });
+}
+
+std::string RunInChild(const std::function<std::string()>& body) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) {
         return "<no pipe>";
     }
     const int pid = StartChild([&] {
         ::close(pipeEnds[0]);
-        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-            ::_exit(2);
-        }
         const std::string result = body();
         const ssize_t wrote = ::write(pipeEnds[1], result.data(), result.size());
         ::_exit(wrote == static_cast<ssize_t>(result.size()) ? 0 : 3);
@@ -53,26 +59,6 @@ std::string RunUnprivileged(const std::function<std::string()>& body) {
     ::close(pipeEnds[0]);
     const int status = WaitForChild(pid);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "<child failed>";
-}
-
-ScopedEnvironment::ScopedEnvironment(const char* name, const std::optional<std::string>& value)
-    : name_(name) {
-    if (const char* saved = std::getenv(name)) {
-        saved_ = saved;
-    }
-    if (value) {
-        ::setenv(name, value->c_str(), 1);
-    } else {
-        ::unsetenv(name);
-    }
-}
-
-ScopedEnvironment::~ScopedEnvironment() {
-    if (saved_) {
-        ::setenv(name_, saved_->c_str(), 1);
-    } else {
-        ::unsetenv(name_);
-    }
 }
 
 void GiveToUnprivileged(const std::filesystem::path& path) {
