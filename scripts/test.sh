@@ -8,7 +8,8 @@
 # print, and every half minute without either a line naming the tests still running.
 # TILMORA_TEST_JOBS overrides the number of tests run side by side.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+self=$(readlink -f "$0")
+cd "$(dirname "$self")/.."
 source scripts/test-progress.sh
 
 results=()
@@ -28,7 +29,7 @@ part() {
 # failing command (a function called in a test such as `||` would run on past it) while the
 # caller goes on.
 step() {
-    bash "$0" --step "$1"
+    bash "$self" --step "$1"
 }
 
 native_part() {
