@@ -115,7 +115,6 @@ wait_until 30 holds_bytes "$work/launches" "$(stat -c %s "$work/expected")" ||
 cmp "$work/expected" "$work/launches" || fail "unexpected launches: $(tr '\0' ' ' <"$work/launches")"
 
 activate_window "$main"
-
 xdotool key ctrl+a
 about=$(wait_for_window "About Tilmora") || fail "no About box"
 check_centred_with_frame "the About box" "$about"
