@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the test command (scripts/test.sh) under load, as on a busy laptop: pinned to two cores
 # (taskset -c 0,1) with a CPU hog on one of them, RUNS times in a row. Prints each run's
-# result, its time and its longest silence; run N's output goes to build/load/run-N.log.
+# result, its time and its longest silence; run N's output goes to build/load/MODE-run-N.log
+# (MODE is pinned or wide).
 # Usage: test-under-load.sh [RUNS]          pinned to two cores, one hog
 #        test-under-load.sh --wide HOGS     once on every core, with HOGS hogs beside it
 set -euo pipefail
@@ -10,7 +11,9 @@ cd "$(dirname "$0")/.."
 pin=(taskset -c 0,1)
 hog_cores=(0)
 runs=${1:-1}
+mode=pinned
 if [[ "${1:-}" == --wide ]]; then
+    mode=wide
     pin=()
     hog_cores=()
     for ((i = 0; i < ${2:?how many hogs}; ++i)); do hog_cores+=("$((i % $(nproc)))"); done
@@ -40,7 +43,7 @@ log_with_silence() {
 mkdir -p build/load
 failed=0
 for ((run = 1; run <= runs; ++run)); do
-    log="build/load/run-$run.log"
+    log="build/load/$mode-run-$run.log"
     : >"$log"
     start=$(date +%s)
     silence=$({ "${pin[@]}" scripts/test.sh 2>&1; echo "exit status $?"; } | log_with_silence "$log")
