@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/ProcessHandle.h"
+#include "common/Failure.h"
 
 #include <memory>
 #include <optional>
@@ -8,14 +9,11 @@
 
 namespace tilmora {
 
-// What one start gave: a sentence naming the program and the system's reason
-// why it could not be started, or else the started process to wait for
+// What one start gave: why the program could not be started, or else the started process to wait for
 // (perhaps empty, when the start has no process of its own).
 struct ProcessStart {
-    std::optional<std::string> failure;
+    std::optional<Failure> failure;
     ProcessHandle process;
-    // The failure was a command line longer than the system passes to a program.
-    bool commandTooLong = false;
 };
 
 // Starts a program from a Windows-form command line, detached: it runs on

@@ -1,7 +1,6 @@
 #include "search/SearchRun.h"
 
 #include "common/MessageAnswer.h"
-#include "common/TranslatableText.h"
 #include "search/SearchAddress.h"
 #include "search/SiteCatalogue.h"
 
@@ -15,8 +14,7 @@ bool RefusesNul(const std::string& query, SearchUi& ui) {
     if (query.find('\0') == std::string::npos) {
         return false;
     }
-    ui.ShowWarning(TILMORA_TRANSLATE_NOOP(
-        "core", "The search query contains a character that cannot be passed to the browser."));
+    ui.ShowWarning({FailureKind::QueryNotPassable, {}, {}});
     return true;
 }
 
@@ -25,8 +23,7 @@ bool RefusesNul(const std::string& query, SearchUi& ui) {
 void StartSearch(const SearchContext& context) {
     const std::string query = context.ui.QueryText();
     if (query.empty()) {
-        context.ui.ShowWarning(
-            TILMORA_TRANSLATE_NOOP("core", "Please enter a search query in the search field."));
+        context.ui.ShowWarning({FailureKind::EmptyQuery, {}, {}});
         context.ui.FocusSearchBox();
         return;
     }
@@ -35,7 +32,7 @@ void StartSearch(const SearchContext& context) {
     }
     CountSelectedSites(context.selection);
     if (context.selection.siteCount < 1) {
-        context.ui.ShowWarning(TILMORA_TRANSLATE_NOOP("core", "Please select at least one search site."));
+        context.ui.ShowWarning({FailureKind::NoSiteSelected, {}, {}});
         return;
     }
     if (context.selection.siteCount > 1 && context.selection.BoxValue(kChkDontShow) == 0 &&

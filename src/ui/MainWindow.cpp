@@ -8,7 +8,7 @@
 #include "ui/AboutBox.h"
 #include "ui/AlertDialog.h"
 #include "ui/CentreOnScreen.h"
-#include "ui/CoreText.h"
+#include "ui/FailureText.h"
 #include "ui/HelpBoxes.h"
 #include "ui/ModalBox.h"
 #include "ui/ProcessEndWait.h"
@@ -133,7 +133,10 @@ MainWindow::Controls MainWindow::PlaceControls(QWidget& client, TwipLayout& layo
     layout.Place(frame, 0, 240, 4250, 1860);
     for (std::size_t row = 0; row < kSiteRowCount; ++row) {
         const SearchSite& site = SiteCatalogue()[row];
-        auto* box = Named(new QCheckBox(TranslatedCoreText(site.caption), frame), site.boxName);
+        // The sites are named as they name themselves, in every language.
+        const QString name =
+            QString::fromUtf8(site.caption.data(), static_cast<qsizetype>(site.caption.size()));
+        auto* box = Named(new QCheckBox(name, frame), site.boxName);
         const TwipRect& place = kBoxPlaces[row];
         layout.Place(box, place.left, place.top, place.width, place.height);
     }
@@ -343,9 +346,9 @@ std::string MainWindow::QueryText() {
     return searchBox_->text().toStdString();
 }
 
-void MainWindow::ShowWarning(const std::string& text) {
-    ShowModalBox(this, {kProgramTitle, TranslatedCoreText(text).toStdString(), QMessageBox::Warning,
-                        ModalBoxButtons::Ok});
+void MainWindow::ShowWarning(const Failure& failure) {
+    ShowModalBox(
+        this, {kProgramTitle, FailureText(failure).toStdString(), QMessageBox::Warning, ModalBoxButtons::Ok});
 }
 
 void MainWindow::FocusSearchBox() {
@@ -369,9 +372,9 @@ void MainWindow::OpenQuickSearchPopup(const std::string& query) {
     }
 }
 
-void MainWindow::ShowMessage(const std::string& text) {
-    ShowModalBox(this, {kProgramTitle, TranslatedCoreText(text).toStdString(), QMessageBox::NoIcon,
-                        ModalBoxButtons::Ok});
+void MainWindow::ShowMessage(const Failure& failure) {
+    ShowModalBox(
+        this, {kProgramTitle, FailureText(failure).toStdString(), QMessageBox::NoIcon, ModalBoxButtons::Ok});
 }
 
 void MainWindow::ProcessPendingEvents() {

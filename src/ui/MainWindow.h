@@ -60,12 +60,12 @@ public:
     bool Ending() const { return end_ != EndState::Running; }
 
     std::string QueryText() override;
-    void ShowWarning(const std::string& text) override;
+    void ShowWarning(const Failure& failure) override;
     void FocusSearchBox() override;
     MessageAnswer ConfirmMultiSite() override;
     void MinimiseMainWindow() override;
     void OpenQuickSearchPopup(const std::string& query) override;
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const Failure& failure) override;
     void ProcessPendingEvents() override;
     void FocusMainWindow() override;
     bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override;

@@ -20,18 +20,24 @@ PopupProcess::PopupProcess(std::string helperPath, double layoutFactor)
         }
         // The program `tilmora` alone: the helper comes in a package of its own.
         if (!QFileInfo::exists(QString::fromStdString(helperPath_))) {
-            ShowFailure(QCoreApplication::translate("PopupProcess",
-                                                    "The quick-search popup is not installed. "
-                                                    "Install the package tilmora-quicksearch to use it."));
+            Failed(QCoreApplication::translate("PopupProcess",
+                                               "The quick-search popup is not installed. Install the package "
+                                               "tilmora-quicksearch to use it."));
             return;
         }
         // The reason, such as an address longer than the system takes as an argument.
-        Failed(QCoreApplication::translate("PopupProcess", "could not be started (%1)")
-                   .arg(helper_.errorString()));
+        Failed(QCoreApplication::translate(
+                   "PopupProcess",
+                   "Unable to open the quick-search popup: its program %1 could not be started (%2).")
+                   .arg(QString::fromStdString(helperPath_), helper_.errorString()));
     });
     QObject::connect(&helper_, &QProcess::finished, [this] {
         if (!ready_) {
-            Failed(QCoreApplication::translate("PopupProcess", "ended before its window opened"));
+            Failed(
+                QCoreApplication::translate(
+                    "PopupProcess",
+                    "Unable to open the quick-search popup: its program %1 ended before its window opened.")
+                    .arg(QString::fromStdString(helperPath_)));
         }
     });
 }
@@ -84,14 +90,8 @@ void PopupProcess::ReadReports() {
     }
 }
 
-void PopupProcess::Failed(const QString& reason) {
-    ShowFailure(QCoreApplication::translate("PopupProcess",
-                                            "Unable to open the quick-search popup: its program %1 %2.")
-                    .arg(QString::fromStdString(helperPath_), reason));
-}
-
-void PopupProcess::ShowFailure(const QString& message) {
-    const std::string text = message.toStdString();
+void PopupProcess::Failed(const QString& sentence) {
+    const std::string text = sentence.toStdString();
     // Shown from the event loop, so that the search that opened the popup has returned first.
     QMetaObject::invokeMethod(
         &helper_,

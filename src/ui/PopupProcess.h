@@ -40,9 +40,8 @@ public:
 
 private:
     void ReadReports();
-    // The program that could not start or ended early, and why.
-    void Failed(const QString& reason);
-    void ShowFailure(const QString& message);
+    // Shows the sentence of a failure.
+    void Failed(const QString& sentence);
 
     std::string helperPath_;
     double layoutFactor_;

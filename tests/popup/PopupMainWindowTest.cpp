@@ -126,8 +126,12 @@ TEST_F(PopupMainWindowTest, PopupKeepsItsProportionToTheMainWindowAtTheCommonFac
     MakeWindow(TILMORA_POPUP_PROGRAM);
     Search(QStringLiteral("6399"), "chkpic");
     ASSERT_TRUE(reports_->Next("loaded"));
-    const double ratio = reports_->State()["width"].toInt() / double(window_->centralWidget()->width());
+    const QJsonObject state = reports_->State();
+    const double ratio = state["width"].toInt() / double(window_->centralWidget()->width());
     EXPECT_NEAR(ratio, 3360.0 / 4245.0, 0.03 * 3360.0 / 4245.0);
+    // The popup program speaks the main program's language (the test's, see TestApplication).
+    EXPECT_EQ(state["title"].toString(),
+              QCoreApplication::translate("frmPopup", "Tilmora - Lugnet Set Popup"));
 }
 
 TEST_F(PopupMainWindowTest, MinimisingSearchLeavesThePopupInView) {

@@ -1,5 +1,6 @@
 #include "search/SearchRun.h"
 
+#include "FailureDescription.h"
 #include "RecordingLauncher.h"
 #include "search/SearchAddress.h"
 
@@ -15,7 +16,9 @@ namespace {
 class RecordingSearchUi : public SearchUi {
 public:
     std::string QueryText() override { return query; }
-    void ShowWarning(const std::string& text) override { log.push_back("warning: " + text); }
+    void ShowWarning(const Failure& failure) override {
+        log.push_back("warning: " + testing_support::Describe(failure));
+    }
     void FocusSearchBox() override { log.push_back("focus search box"); }
     MessageAnswer ConfirmMultiSite() override {
         log.push_back("confirm");
@@ -23,7 +26,9 @@ public:
     }
     void MinimiseMainWindow() override { log.push_back("minimise"); }
     void OpenQuickSearchPopup(const std::string& text) override { log.push_back("popup: " + text); }
-    void ShowMessage(const std::string& text) override { log.push_back("message: " + text); }
+    void ShowMessage(const Failure& failure) override {
+        log.push_back("message: " + testing_support::Describe(failure));
+    }
     void ProcessPendingEvents() override { log.push_back("events"); }
     void FocusMainWindow() override { log.push_back("focus main window"); }
     bool WaitForProcess(const ProcessHandle&, std::chrono::milliseconds) override { return true; }
@@ -88,10 +93,9 @@ TEST_P(StartSearchCases, RefusesConfirmsMinimisesAndRuns) {
     EXPECT_EQ(f.ui.log, c.log);
 }
 
-const std::string kEnterQuery = "warning: Please enter a search query in the search field.";
-const std::string kSelectSite = "warning: Please select at least one search site.";
-const std::string kNulInQuery =
-    "warning: The search query contains a character that cannot be passed to the browser.";
+const std::string kEnterQuery = "warning: EmptyQuery";
+const std::string kSelectSite = "warning: NoSiteSelected";
+const std::string kNulInQuery = "warning: QueryNotPassable";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartSearchCases,
