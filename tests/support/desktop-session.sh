@@ -158,6 +158,23 @@ visible_window() {
         echo "$found"
 }
 
+# Brings the window to the front and waits until it has the focus. xdotool's own --sync gives
+# up after a fixed few seconds, which a loaded X server can take; the request is sent again
+# every few seconds, as a window manager ignores it for a window it is still taking on.
+activate_window() {
+    local tries
+    for tries in {1..20}; do
+        xdotool windowactivate "$1" 2>/dev/null || true
+        wait_until 3 active_window_is "$1" && return 0
+    done
+    echo "window $1 did not get the focus within a minute" >&2
+    return 1
+}
+
+active_window_is() {
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]
+}
+
 # Waits up to 30 seconds for a file to hold at least one line.
 wait_for_line() {
     wait_until 30 test -s "$1"
