@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/DisplayPluginStartGuard.h"
-#include "app/ProgramStart.h"
 #include "browser/SystemBrowserLauncher.h"
 #include "generated/InstallLayout.h"
 #include "generated/ProgramVersion.h"
@@ -9,9 +8,9 @@
 #include "language/UserLanguage.h"
 #include "search/HostTable.h"
 #include "search/SearchSelection.h"
+#include "ui/InstallPaths.h"
 #include "ui/LayoutFactor.h"
 #include "ui/MainWindow.h"
-#include "ui/PopupHelperPath.h"
 #include "ui/PopupProcess.h"
 #include "ui/ProgramStyle.h"
 
