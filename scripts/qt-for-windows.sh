@@ -75,7 +75,8 @@ run_logged() {
         sleep 15 &
         wait $! || true
         kill -0 "$pid" 2>/dev/null || break
-        say "$(($SECONDS - start)) s: $(tail -n 1 "$log" | cut -c1-150)"
+        # The build's latest progress line, not a compiler warning's last line.
+        say "$(($SECONDS - start)) s: $({ grep -E '^(\[[0-9]+/|-- )' "$log" || tail -n 1 "$log"; } | tail -n 1 | cut -c1-150)"
     done
     wait "$pid" || status=$?
     if [[ $status -ne 0 ]]; then
@@ -135,6 +136,8 @@ say "built in $(($SECONDS - build_start)) s; installing"
 run_logged "$work/install.log" cmake --install "$work/build"
 x86_64-w64-mingw32-strip --strip-unneeded "$staging"/bin/*.dll "$staging"/plugins/*/*.dll
 
+# The installer's licence page names the source.
+echo "$debian_version" >"$staging/debian-source-version"
 # The staging folder takes the final name only when whole, so a broken build is never reused.
 rm -rf "$prefix"
 mv "$staging" "$prefix"

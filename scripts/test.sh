@@ -22,3 +22,11 @@ export WINEPREFIX
 trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
 tests/support/wine-run.sh wineboot --init
 ctest --preset windows-core -j "$(nproc)"
+
+# The program for Windows on Qt for Windows (built once from Debian's source into
+# ~/.cache/tilmora, then reused), its installer, and the windows' tests and the installed
+# program's end-to-end test under Wine (the latter in a prefix of its own).
+scripts/qt-for-windows.sh
+cmake --preset windows
+cmake --build --preset windows
+ctest --preset windows -j "$(nproc)"

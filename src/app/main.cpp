@@ -8,14 +8,14 @@
 #include "search/SearchSelection.h"
 #include "ui/LayoutFactor.h"
 #include "ui/MainWindow.h"
-#include "ui/PopupHelperPath.h"
-#include "ui/PopupProcess.h"
+#include "ui/ProgramPopupOpener.h"
 #include "ui/ProgramStyle.h"
 
 #include <QApplication>
 #include <QSessionManager>
 #include <QStyle>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 int main(int argc, char* argv[]) {
@@ -38,9 +38,9 @@ int main(int argc, char* argv[]) {
     tilmora::SearchSelection selection;
     tilmora::SystemBrowserLauncher launcher;
     // Made before the window and so ended after it: its popup program goes with the program.
-    tilmora::PopupProcess popupOpener(tilmora::PopupHelperPath(), layoutFactor);
+    const std::unique_ptr<tilmora::PopupOpener> popupOpener = tilmora::MakeProgramPopupOpener(layoutFactor);
 
-    tilmora::MainWindow window({selection, settingsFiles, launcher, hosts, popupOpener, layoutFactor});
+    tilmora::MainWindow window({selection, settingsFiles, launcher, hosts, *popupOpener, layoutFactor});
     // The session ending closes the program like File > Exit; the question needs
     // the session manager's leave to talk to the user.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,

@@ -12,7 +12,7 @@ struct SettingsEnvironment {
     std::string xdgConfigHome; // $XDG_CONFIG_HOME, empty when unset
     std::string home;          // $HOME
     // Windows: the user's roaming application data folder (FOLDERID_RoamingAppData)
-    std::filesystem::path roamingAppData;
+    std::filesystem::path roamingAppData = {};
 };
 
 SettingsEnvironment ProcessSettingsEnvironment();

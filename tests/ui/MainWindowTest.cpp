@@ -1,6 +1,5 @@
 #include "ui/MainWindow.h"
 
-#include "BrowserFixture.h"
 #include "ClippedCaptions.h"
 #include "Find.h"
 #include "RecordingLauncher.h"
@@ -32,6 +31,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+
+#if defined(__linux__)
+#include "BrowserFixture.h"
+#endif
 
 namespace tilmora {
 namespace {
@@ -567,8 +570,11 @@ TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
     EXPECT_FALSE(std::filesystem::exists(files.userFile));
 }
 
+#if defined(__linux__)
 // The whole launch, GIO's included, into a handler whose every start keeps
-// running: the recording stub, then a pause longer than any wait.
+// running: the recording stub, then a pause longer than any wait. Linux only: the
+// handler is a private desktop's, found by GIO; the Windows build's launch is tested
+// in the installed program's end-to-end test.
 class KeptProcessesTest : public MainWindowTest {
 public:
     // GIO reads the desktop's folders once per process: one desktop serves every test here.
@@ -644,6 +650,8 @@ TEST_F(KeptProcessesTest, ExitDuringARunEndsItAtOnce) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(desktop->RecordedLaunches().size(), 1U);
 }
+
+#endif
 
 } // namespace
 } // namespace tilmora
