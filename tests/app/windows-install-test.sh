@@ -23,9 +23,10 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 on_exit() { "$wineserver" -k >/dev/null 2>&1 || true; }
 windows_path() { echo "Z:${1//\//\\}"; }
 
-DISPLAY= "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "no Wine prefix"
-cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || fail "no Wine fonts (package fonts-wine)"
+# The prefix's Wine desktop draws on the X server it started with.
 start_session || fail "no X session"
+"$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "no Wine prefix"
+cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || fail "no Wine fonts (package fonts-wine)"
 folder="$WINEPREFIX/drive_c/Program Files/Tilmora"
 
 # A saved settings file's rows: the two sites $1, the alert off, the rest False.
@@ -60,8 +61,17 @@ TILMORA_ARGV_RECORD=$(windows_path "$work/launches")
 "$wine" 'C:\Program Files\Tilmora\tilmora.exe' >"$work/tilmora.log" 2>&1 &
 pid=$!
 session_pids+=("$pid")
-window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
-xdotool windowactivate --sync "$window"
+# Wine may make a window's X window anew while it is being shown, so the keys wait until
+# the X focus is on a main window that is there to stay.
+main_window_focused() {
+    local found
+    found=$(visible_window "$TILMORA_MAIN_WINDOW_TITLE") || return 1
+    [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$found" ]] && return 0
+    xdotool windowactivate "$found" 2>/dev/null || true
+    return 1
+}
+wait_for_window "$TILMORA_MAIN_WINDOW_TITLE" >/dev/null || fail "no main window"
+wait_until 30 main_window_focused || fail "the main window never got the focus"
 
 # The focus starts in the search box; Tab goes to Search, then to the sites in their order.
 xdotool type --delay 40 "10179 xwing"
@@ -76,15 +86,18 @@ diff <(printf '%s\n' \
     fail "unexpected launches"
 
 # File > Save Current Settings, into the user's own folder.
-xdotool windowactivate --sync "$window" key ctrl+s
+wait_until 30 main_window_focused || fail "the main window did not get the focus back"
+xdotool key ctrl+s
 user_file=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Tilmora/Settings.ini' | head -n 1)
 saved() { [[ -n "$user_file" ]] && tr -d '\r' <"$user_file" | grep -qx 'AuctionBrick=True'; }
 wait_until 20 saved || fail "no settings saved in %APPDATA%\\Tilmora: ${user_file:-none}"
 diff <(echo "[Tilmora]"; keys True) <(tr -d '\r' <"$user_file") || fail "unexpected settings file"
 cmp "$work/old-settings" "$folder/Settings.ini" || fail "the file beside the program was written"
 
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end"
+# File > Exit by its shortcut.
+xdotool key ctrl+x
+timeout 30 tail --pid="$pid" -f /dev/null ||
+    fail "the program did not end; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1 | tr '\n' ' ')"
 wait "$pid" || fail "the program failed"
 
 "$wine" 'C:\Program Files\Tilmora\uninstall.exe' /S >"$work/uninstall.log" 2>&1 || fail "the silent uninstall failed"

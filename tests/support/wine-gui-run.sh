@@ -2,7 +2,6 @@
 # Runs a Windows program with windows under Wine on a private X server with a window manager,
 # on Qt's Windows platform: wine-gui-run.sh DLL_FOLDER PROGRAM [ARGS...]
 #   DLL_FOLDER: Qt for Windows' bin folder; the MinGW runtime DLLs are found beside the compiler.
-# A caller that runs several programs in one prefix sets WINEPREFIX itself and removes it.
 # The program's exit status is this script's; a missing Wine or Xvfb is a failure, never a skip.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -16,17 +15,16 @@ wine=$(command -v wine64 || command -v wine || true)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 [[ -d /usr/share/wine/fonts ]] || fail "wine-gui-run.sh: no Wine fonts (Debian package fonts-wine)"
 
-if [[ -z "${WINEPREFIX:-}" ]]; then
-    export WINEPREFIX=$work/prefix
-    on_exit() { "$wineserver" -k >/dev/null 2>&1 || true; }
-fi
+start_session || exit 1
+# A prefix of its own, whatever the caller's: the Wine desktop of a prefix draws on the
+# X server that it started with, which is this one's and ends with it.
+export WINEPREFIX=$work/prefix
+on_exit() { "$wineserver" -k >/dev/null 2>&1 || true; }
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-[[ -d "$WINEPREFIX/drive_c/windows" ]] || DISPLAY= "$wine" wineboot --init >/dev/null 2>&1
+"$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wine-gui-run.sh: no Wine prefix"
 # Debian's Wine does not read its own font folder: without these Qt falls back to a serif
 # font and the caption buttons show letters.
 cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-
-start_session || exit 1
 export QT_QPA_PLATFORM=windows
 # Wine drops every QT_ variable from a program's environment; it hands on WINEQT_ ones as QT_.
 while IFS= read -r name; do
