@@ -26,6 +26,8 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 # font and the caption buttons show letters.
 cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 export QT_QPA_PLATFORM=windows
+# Qt writes its warnings to the debugger, not to a console it does not see under Wine.
+export QT_FORCE_STDERR_LOGGING=1
 # Wine drops every QT_ variable from a program's environment; it hands on WINEQT_ ones as QT_.
 while IFS= read -r name; do
     export "WINE$name=${!name}"
