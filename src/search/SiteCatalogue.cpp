@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kEbaySearch = "/search/search.dll?query=";
 
-constexpr SiteCatalogueRows kRows{{
+constexpr auto kRows = std::to_array<SearchSite>({
     {"chkauctionbrick", TILMORA_TRANSLATE_NOOP("core", "AuctionBrick"), "auctionbrick",
      "/cgi-bin/auction/auction.pl?searchstring=", "&searchtype=keyword&action=search"},
     {"chkbiportal", TILMORA_TRANSLATE_NOOP("core", "BI Portal"), "biportal",
@@ -33,7 +33,9 @@ constexpr SiteCatalogueRows kRows{{
     {"chkpeeron", TILMORA_TRANSLATE_NOOP("core", "Peeron"), "peeron", "/cgi-bin/invcgis/psearch?query=", ""},
     {"chkpic", TILMORA_TRANSLATE_NOOP("core", "Lugnet Popup (QuickSearch)"), "lugnet",
      "/quickset/search.cgi?q=", ""},
-}};
+});
+static_assert(kRows.size() == kSiteRowCount, "one catalogue row per site box: see kWebSiteRowCount");
+static_assert(kRows[kPopupRow].boxName == "chkpic", "the popup row comes after every web site");
 
 } // namespace
 

@@ -9,9 +9,11 @@
 
 namespace tilmora {
 
-inline constexpr std::size_t kSiteRowCount = 16;
+// The one hand-kept count: a new web site adds one here and one row to the catalogue,
+// whose size is checked against it when it is built.
 inline constexpr std::size_t kWebSiteRowCount = 15;
-inline constexpr std::size_t kPopupRow = 15; // zero-based index of `chkpic`
+inline constexpr std::size_t kPopupRow = kWebSiteRowCount; // zero-based index of `chkpic`, the last row
+inline constexpr std::size_t kSiteRowCount = kWebSiteRowCount + 1;
 
 using SiteCatalogueRows = std::array<SearchSite, kSiteRowCount>;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/SiteCatalogue.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -17,10 +19,12 @@ struct SettingsKey {
     std::string_view box; // empty for showSaveConfirm, which has no box
 };
 
-inline constexpr std::size_t kSettingsKeyCount = 19;
-inline constexpr std::size_t kDefaultSettingsKeyCount = 18; // the default file holds no showSaveConfirm
+// One row per site box, then chkdontshow, chkmin and showSaveConfirm.
+inline constexpr std::size_t kSettingsKeyCount = kSiteRowCount + 3;
+// The default file holds no showSaveConfirm, the last row.
+inline constexpr std::size_t kDefaultSettingsKeyCount = kSettingsKeyCount - 1;
 
-// The nineteen rows in the order every load and save walks them.
+// The rows in the order every load and save walks them.
 const std::array<SettingsKey, kSettingsKeyCount>& SettingsKeyTable();
 
 } // namespace tilmora

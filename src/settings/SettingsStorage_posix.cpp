@@ -89,10 +89,15 @@ FileRead ReadRegularFile(const fs::path& file) {
     return read;
 }
 
+// An errno value, 0 for none, and the path it concerns.
+struct PathError {
+    int error = 0;
+    fs::path path;
+};
+
 // The first save makes the user's folder; made folders are private, as the XDG
-// base-directory rules ask for the configuration folder.
-// The error and the folder it concerns.
-std::pair<int, fs::path> MakeFolders(const fs::path& folder) {
+// base-directory rules ask for the configuration folder. The path is the folder that failed.
+PathError MakeFolders(const fs::path& folder) {
     struct stat info {};
     if (folder.empty()) {
         return {0, folder};
@@ -101,7 +106,7 @@ std::pair<int, fs::path> MakeFolders(const fs::path& folder) {
         return {S_ISDIR(info.st_mode) ? 0 : ENOTDIR, folder};
     }
     if (folder.has_parent_path() && folder.parent_path() != folder) {
-        if (auto failure = MakeFolders(folder.parent_path()); failure.first != 0) {
+        if (PathError failure = MakeFolders(folder.parent_path()); failure.error != 0) {
             return failure;
         }
     }
@@ -109,20 +114,21 @@ std::pair<int, fs::path> MakeFolders(const fs::path& folder) {
 }
 
 // Writing through a link keeps links that users make to keep their settings elsewhere.
-std::pair<fs::path, int> FollowLinks(fs::path file) {
+// The path is the file the links lead to, as far as they could be followed.
+PathError FollowLinks(fs::path file) {
     for (int hop = 0; hop < 40; ++hop) {
         struct stat info {};
         if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            return {file, 0};
+            return {0, file};
         }
         std::error_code error;
         const fs::path target = fs::read_symlink(file, error);
         if (error) {
-            return {file, error.value()};
+            return {error.value(), file};
         }
         file = target.is_absolute() ? target : file.parent_path() / target;
     }
-    return {file, ELOOP};
+    return {ELOOP, file};
 }
 
 fs::path WithSuffix(fs::path file, const char* suffix) {
@@ -163,15 +169,14 @@ int WriteTemporary(const fs::path& temporary, const std::string& content, const 
     return fd.Close();
 }
 
-// The error and the file it concerns: the temporary copy or the target.
-std::pair<int, fs::path> ReplaceFile(const fs::path& target, const std::string& content,
-                                     const FileRead& old) {
+// The path is the file that failed: the temporary copy or the target.
+PathError ReplaceFile(const fs::path& target, const std::string& content, const FileRead& old) {
     const fs::path temporary = WithSuffix(target, ".tmp");
-    std::pair<int, fs::path> failure{WriteTemporary(temporary, content, old), temporary};
-    if (failure.first == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    PathError failure{WriteTemporary(temporary, content, old), temporary};
+    if (failure.error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
         failure = {errno, target};
     }
-    if (failure.first != 0) {
+    if (failure.error != 0) {
         ::unlink(temporary.c_str());
     }
     // The folder is not synced after the rename: a crash then leaves the old file or the
@@ -243,7 +248,7 @@ WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std
     if (const auto [error, folder] = MakeFolders(file.parent_path()); error != 0) {
         return Failure(folder, error);
     }
-    const auto [target, linkError] = FollowLinks(file);
+    const auto [linkError, target] = FollowLinks(file);
     if (linkError != 0) {
         return Failure(file, linkError);
     }

@@ -36,7 +36,7 @@ struct TwipRect {
 };
 
 // Inside Frame1, in catalogue order: three columns of five sites, then the popup box.
-constexpr std::array<TwipRect, kSiteRowCount> kBoxPlaces{{
+constexpr auto kBoxPlaces = std::to_array<TwipRect>({
     {120, 240, 1215, 240},
     {120, 480, 1095, 255},
     {120, 720, 1215, 240},
@@ -53,7 +53,9 @@ constexpr std::array<TwipRect, kSiteRowCount> kBoxPlaces{{
     {2880, 960, 1095, 255},
     {2880, 1200, 1215, 240},
     {120, 1560, 2655, 255},
-}};
+});
+// A short table would leave a box with no place at all, of zero size.
+static_assert(kBoxPlaces.size() == kSiteRowCount, "one place per site box");
 
 constexpr int kClientWidth = 4245;
 constexpr int kClientHeight = 3045;

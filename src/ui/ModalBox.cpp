@@ -10,14 +10,15 @@ namespace tilmora {
 
 namespace {
 
-struct Seam {
+// Answers given ahead of the boxes they answer, and the requests they have answered.
+struct AnswerQueue {
     std::deque<MessageAnswer> answers;
     std::vector<ModalBoxRequest> answered;
 };
 
-Seam& TheSeam() {
-    static Seam seam;
-    return seam;
+AnswerQueue& TheAnswerQueue() {
+    static AnswerQueue queue;
+    return queue;
 }
 
 // A message box wraps a text wider than about half the screen; a label at least
@@ -52,30 +53,30 @@ MessageAnswer ShowRealBox(QWidget* parent, const ModalBoxRequest& request) {
 } // namespace
 
 MessageAnswer ShowModalBox(QWidget* parent, const ModalBoxRequest& request) {
-    Seam& seam = TheSeam();
-    if (seam.answers.empty()) {
+    AnswerQueue& queue = TheAnswerQueue();
+    if (queue.answers.empty()) {
         return ShowRealBox(parent, request);
     }
-    seam.answered.push_back(request);
-    const MessageAnswer answer = seam.answers.front();
-    seam.answers.pop_front();
+    queue.answered.push_back(request);
+    const MessageAnswer answer = queue.answers.front();
+    queue.answers.pop_front();
     return answer;
 }
 
 void ModalBoxAnswers::AnswerNext(MessageAnswer answer) {
-    TheSeam().answers.push_back(answer);
+    TheAnswerQueue().answers.push_back(answer);
 }
 
 std::vector<ModalBoxRequest> ModalBoxAnswers::TakeAnswered() {
-    return std::exchange(TheSeam().answered, {});
+    return std::exchange(TheAnswerQueue().answered, {});
 }
 
 std::size_t ModalBoxAnswers::Unused() {
-    return TheSeam().answers.size();
+    return TheAnswerQueue().answers.size();
 }
 
 void ModalBoxAnswers::Reset() {
-    TheSeam() = {};
+    TheAnswerQueue() = {};
 }
 
 } // namespace tilmora

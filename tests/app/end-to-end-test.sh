@@ -73,9 +73,10 @@ alert=$(wait_for_window "Tilmora - Alert!") || fail "no alert dialog"
 click_twips "$alert" 0 967 1147 3015 # cmdyes
 
 query="10179 x&wing"
-printf '1\0%s\0' \
-    "http://www.auctionbrick.com/cgi-bin/auction/auction.pl?searchstring=$query&searchtype=keyword&action=search" \
-    "http://www.peeron.com/cgi-bin/invcgis/psearch?query=$query" >"$work/expected"
+# Each record: the field count, the stub's own path, then the address, each ended by a NUL.
+printf '2\0%s\0%s\0' \
+    "$recorder" "http://www.auctionbrick.com/cgi-bin/auction/auction.pl?searchstring=$query&searchtype=keyword&action=search" \
+    "$recorder" "http://www.peeron.com/cgi-bin/invcgis/psearch?query=$query" >"$work/expected"
 wait_until 20 holds_bytes "$work/launches" "$(stat -c %s "$work/expected")" || fail "the browser was not started twice"
 cmp "$work/expected" "$work/launches" || fail "unexpected launches: $(tr '\0' ' ' <"$work/launches")"
 

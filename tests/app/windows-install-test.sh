@@ -56,8 +56,8 @@ cp "$folder/Settings.ini" "$work/old-settings"
 "$wine" reg add 'HKCR\http\shell\open\command' /ve /d "\"$(windows_path "$recorder")\" \"%1\"" /f \
     >"$work/reg.log" 2>&1 || fail "could not register the stub browser"
 
-export TILMORA_ARGV_RECORD
-TILMORA_ARGV_RECORD=$(windows_path "$work/launches")
+export TILMORA_BROWSER_RECORD
+TILMORA_BROWSER_RECORD=$(windows_path "$work/launches")
 "$wine" 'C:\Program Files\Tilmora\tilmora.exe' >"$work/tilmora.log" 2>&1 &
 pid=$!
 session_pids+=("$pid")

@@ -1,8 +1,8 @@
 #include "WindowsLaunchSupport_win32.h"
 
-#include <fstream>
+#include "LaunchRecords.h"
+
 #include <random>
-#include <sstream>
 #include <windows.h>
 
 namespace tilmora::testing_support {
@@ -19,39 +19,15 @@ std::string RandomArgument(std::mt19937& random) {
 std::string RecorderProgram() {
     char self[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, self, MAX_PATH);
-    return (std::filesystem::path(self).parent_path() / TILMORA_ARGV_RECORDER).string();
+    return (std::filesystem::path(self).parent_path() / TILMORA_RECORDING_BROWSER_NAME).string();
 }
 
 ArgvRecording::ArgvRecording()
-    : file_(folder_.path() / "record") {
-    SetEnvironmentVariableA("TILMORA_ARGV_RECORD", file_.string().c_str());
-}
-
-ArgvRecording::~ArgvRecording() {
-    SetEnvironmentVariableA("TILMORA_ARGV_RECORD", nullptr);
-}
+    : file_(folder_.path() / "record")
+    , variable_(kLaunchRecordVariable, file_.string()) {}
 
 std::vector<Argv> ArgvRecording::Records() const {
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string content = bytes.str();
-    std::vector<Argv> records;
-    std::size_t at = 0;
-    auto field = [&] {
-        const std::size_t end = content.find('\0', at);
-        std::string text = content.substr(at, end - at);
-        at = end + 1;
-        return text;
-    };
-    while (at < content.size()) {
-        const int count = std::stoi(field());
-        Argv& argv = records.emplace_back();
-        for (int i = 0; i < count; ++i) {
-            argv.push_back(field());
-        }
-    }
-    return records;
+    return ReadLaunchRecords(file_);
 }
 
 void ArgvRecording::Clear() const {

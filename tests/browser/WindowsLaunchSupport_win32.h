@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 
 #include <filesystem>
@@ -23,9 +24,6 @@ std::string RecorderProgram();
 class ArgvRecording {
 public:
     ArgvRecording();
-    ArgvRecording(const ArgvRecording&) = delete;
-    ArgvRecording& operator=(const ArgvRecording&) = delete;
-    ~ArgvRecording();
 
     // Every start's argv so far, in the order the starts wrote them.
     std::vector<Argv> Records() const;
@@ -34,6 +32,7 @@ public:
 private:
     TempFolder folder_;
     std::filesystem::path file_;
+    ScopedEnvironment variable_;
 };
 
 } // namespace tilmora::testing_support

@@ -46,9 +46,9 @@ xdotool key --clearmodifiers ctrl+d
 xdotool type --delay 20 "6020 castle"
 xdotool key Return
 wait_for_line "$TILMORA_BROWSER_RECORD" || fail "the stub browser was not started"
-# The stub's record: the argument count, then each argument, each ended by a NUL.
+# The stub's record: the field count, the stub's own path, then the address, each ended by a NUL.
 launches=$(tr '\0' '|' <"$TILMORA_BROWSER_RECORD")
-[[ "$launches" == "1|http://"*"/search.aspx?Query=6020 castle|" ]] || fail "unexpected launches: $launches"
+[[ "$launches" == "2|$recording_browser|http://"*"/search.aspx?Query=6020 castle|" ]] || fail "unexpected launches: $launches"
 
 # Now only the quick search: its window comes from the helper under the prefix.
 printf '[Tilmora]\nBrickset=False\nLugnet Popup=True\n' >"$defaults"

@@ -3,6 +3,7 @@
 #include "ProcessTree.h"
 #include "QuickSearchServer.h"
 #include "RecordingLauncher.h"
+#include "TempFolder.h"
 #include "TestApplication.h"
 #include "ui/LayoutFactor.h"
 #include "ui/MainWindow.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,8 +61,8 @@ protected:
     void MakeWindow(const std::string& program) {
         popup_ = std::make_unique<PopupProcess>(program, layoutFactor_);
         reports_ = std::make_unique<PopupReports>(*popup_);
-        const SettingsFiles files{settingsFolder_.filePath("Settings.ini").toStdString(),
-                                  settingsFolder_.filePath("Default.ini").toStdString()};
+        const SettingsFiles files{settingsFolder_.path() / "Settings.ini",
+                                  settingsFolder_.path() / "Default.ini"};
         window_ = std::make_unique<MainWindow>(
             MainWindowParts{selection_, files, launcher_, hosts_, *popup_, layoutFactor_});
         window_->show();
@@ -80,7 +80,7 @@ protected:
     QuickSearchServer server_;
     double layoutFactor_ = CommonLayoutFactor();
     HostTable hosts_ = HostTable::BuiltIn();
-    QTemporaryDir settingsFolder_;
+    testing_support::TempFolder settingsFolder_;
     SearchSelection selection_;
     RecordingLauncher launcher_;
     std::unique_ptr<PopupProcess> popup_;

@@ -1,10 +1,10 @@
 #include "PopupTestEnvironment.h"
 
+#include "TempFolder.h"
 #include "TestApplication.h"
 #include "XvfbServer.h"
 
 #include <QByteArray>
-#include <QTemporaryDir>
 
 namespace tilmora {
 
@@ -18,9 +18,9 @@ const QString& EnsurePopupTestEnvironment() {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
                 "--disable-gpu --disable-background-networking --disable-component-update "
                 "--disable-domain-reliability");
-        static QTemporaryDir home;
+        static const testing_support::TempFolder home;
         for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
-            qputenv(variable, home.path().toLocal8Bit());
+            qputenv(variable, QByteArray::fromStdString(home.path().string()));
         }
         EnsureTestApplication();
         return true;

@@ -4,9 +4,9 @@
 // differences. File bytes are not compared: the system rewrites the file.
 #include "IniFileTable.h"
 #include "SettingsTestSupport.h"
+#include "SingleSetting.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFileText.h"
-#include "settings/UserSettingsFile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -20,8 +20,10 @@ using testing_support::FileContent;
 using testing_support::IniRead;
 using testing_support::IniTableFile;
 using testing_support::IniWrite;
+using testing_support::ReadSetting;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
+using testing_support::WriteSetting;
 
 // The portable layer as the POSIX storage runs it: the file's text in UTF-8 whatever
 // its encoding, and a write put back in the file's own encoding.

@@ -1,7 +1,7 @@
 // A save through the portable storage keeps the file's form. Windows' own writer
 // rewrites the whole file instead, so this holds on POSIX systems only.
 #include "SettingsTestSupport.h"
-#include "settings/UserSettingsFile.h"
+#include "SingleSetting.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -12,9 +12,11 @@ namespace {
 using namespace std::string_literals;
 using testing_support::FileContent;
 using testing_support::FilesIn;
+using testing_support::ReadSetting;
 using testing_support::TempFolder;
 using testing_support::Utf16;
 using testing_support::WriteFile;
+using testing_support::WriteSetting;
 
 const std::string kLeBom = "\xFF\xFE";
 const std::string kBeBom = "\xFE\xFF";

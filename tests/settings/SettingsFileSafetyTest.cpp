@@ -1,10 +1,10 @@
 #include "SaverKeys.h"
 #include "SettingsTestSupport.h"
+#include "SingleSetting.h"
 #include "TickedBoxes.h"
 #include "settings/IniText.h"
 #include "settings/SettingsLoadSave.h"
 #include "settings/SettingsStorage.h"
-#include "settings/UserSettingsFile.h"
 
 #include <csignal>
 #include <filesystem>
@@ -31,6 +31,7 @@ using testing_support::RunUnprivileged;
 using testing_support::TempFolder;
 using testing_support::TickedBoxes;
 using testing_support::WriteFile;
+using testing_support::WriteSetting;
 using Boxes = std::vector<std::string>;
 using namespace std::string_literals;
 

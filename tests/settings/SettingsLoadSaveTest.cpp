@@ -2,8 +2,8 @@
 
 #include "SaverKeys.h"
 #include "SettingsTestSupport.h"
+#include "SingleSetting.h"
 #include "TickedBoxes.h"
-#include "settings/UserSettingsFile.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ using testing_support::kSaverKeys;
 using testing_support::TempFolder;
 using testing_support::TickedBoxes;
 using testing_support::WriteFile;
+using testing_support::WriteSetting;
 using Boxes = std::vector<std::string>;
 
 // Nineteen saved rows, all "False" but those named.

@@ -2,7 +2,6 @@
 
 #include "SettingsTestSupport.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -10,6 +9,7 @@ namespace tilmora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ScopedEnvironment;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
 
@@ -27,16 +27,11 @@ TEST(LocateSettingsFiles, UserFileFromXdgConfigHomeOrHome) {
 }
 
 TEST(LocateSettingsFiles, UserFileStaysAbsoluteWithoutHome) {
-    const SettingsEnvironment saved = ProcessSettingsEnvironment();
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedXdg = xdg == nullptr ? "" : xdg;
-    ::unsetenv("HOME");
-    ::unsetenv("XDG_CONFIG_HOME");
-    const SettingsEnvironment environment = ProcessSettingsEnvironment();
-    ::setenv("HOME", saved.home.c_str(), 1);
-    if (xdg != nullptr) {
-        ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
-    }
+    const SettingsEnvironment environment = [] {
+        const ScopedEnvironment noHome("HOME", std::nullopt);
+        const ScopedEnvironment noXdg("XDG_CONFIG_HOME", std::nullopt);
+        return ProcessSettingsEnvironment();
+    }();
     EXPECT_TRUE(
         LocateSettingsFiles("/nowhere/bin", "/usr/share/tilmora", environment).userFile.is_absolute());
 }

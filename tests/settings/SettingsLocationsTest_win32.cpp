@@ -1,5 +1,6 @@
 // Where the settings lie on Windows, on the real known-folder call (under Wine in the tests).
-#include "SettingsTestSupport.h"
+#include "FileText.h"
+#include "TempFolder.h"
 #include "settings/SettingsLocations.h"
 
 #include <cstdlib>

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "FileText.h"
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "settings/SettingsFiles.h"
 #include "settings/SettingsUi.h"
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,6 @@ public:
     std::vector<std::string> warnings;
 };
 
-void WriteFile(const std::filesystem::path& file, const std::string& content);
-// The file's bytes; "<missing>" when it cannot be read.
-std::string FileContent(const std::filesystem::path& file);
-
 // ASCII text as UTF-16 code units in the given byte order, without a byte-order mark.
 std::string Utf16(const std::string& ascii, bool bigEndian = false);
 
@@ -41,19 +38,6 @@ std::string Utf16(const std::string& ascii, bool bigEndian = false);
 // returns what it returned. Paths it uses must first go through GiveToUnprivileged.
 std::string RunUnprivileged(const std::function<std::string()>& body);
 void GiveToUnprivileged(const std::filesystem::path& path);
-
-// Sets an environment variable, or unsets it for an empty optional, until destroyed.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::optional<std::string>& value);
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    ~ScopedEnvironment();
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
 
 // Runs `body` in a child process; the child ends with _exit and never returns here.
 int StartChild(const std::function<void()>& body);

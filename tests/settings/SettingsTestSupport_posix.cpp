@@ -55,26 +55,6 @@ std::string RunUnprivileged(const std::function<std::string()>& body) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "<child failed>";
 }
 
-ScopedEnvironment::ScopedEnvironment(const char* name, const std::optional<std::string>& value)
-    : name_(name) {
-    if (const char* saved = std::getenv(name)) {
-        saved_ = saved;
-    }
-    if (value) {
-        ::setenv(name, value->c_str(), 1);
-    } else {
-        ::unsetenv(name);
-    }
-}
-
-ScopedEnvironment::~ScopedEnvironment() {
-    if (saved_) {
-        ::setenv(name_, saved_->c_str(), 1);
-    } else {
-        ::unsetenv(name_);
-    }
-}
-
 void GiveToUnprivileged(const std::filesystem::path& path) {
     if (::geteuid() == 0 && ::lchown(path.c_str(), kNobody, kNobody) != 0) {
         throw std::runtime_error("lchown failed");

@@ -4,8 +4,8 @@
 // (IniFileTable.cpp), which the Windows build's own comparison shares.
 #include "IniFileTable.h"
 #include "SettingsTestSupport.h"
+#include "SingleSetting.h"
 #include "settings/SettingsFiles.h"
-#include "settings/UserSettingsFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FileContent;
+using testing_support::ReadSetting;
 using testing_support::ScopedEnvironment;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -28,6 +29,7 @@ using testing_support::WriteFile;
 using testing_support::IniRead;
 using testing_support::IniTableFile;
 using testing_support::IniWrite;
+using testing_support::WriteSetting;
 
 std::string Hex(const std::string& text) {
     static const char kDigits[] = "0123456789abcdef";

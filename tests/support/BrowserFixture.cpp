@@ -1,9 +1,10 @@
 #include "BrowserFixture.h"
 
+#include "FileText.h"
+#include "LaunchRecords.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <thread>
 #include <unistd.h>
 
@@ -39,7 +40,7 @@ fs::path BrowserFixture::RegisterBrowser(const std::string& exec, const std::str
 void BrowserFixture::WriteFile(const fs::path& relative, const std::string& content, bool executable) const {
     const fs::path file = Root() / relative;
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    testing_support::WriteFile(file, content);
     if (executable) {
         fs::permissions(file, fs::perms::owner_exec, fs::perm_options::add);
     }
@@ -53,7 +54,7 @@ std::vector<std::pair<std::string, std::string>> BrowserFixture::Variables() con
         {"XDG_CONFIG_DIRS", (Root() / "system-config").string()},
         {"XDG_DATA_DIRS", (Root() / "system-data").string()},
         {"PATH", (Root() / "bin").string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")},
-        {"TILMORA_BROWSER_RECORD", RecordFile().string()},
+        {testing_support::kLaunchRecordVariable, RecordFile().string()},
     };
 }
 
@@ -95,29 +96,13 @@ void BrowserFixture::ClearLaunches() const {
 }
 
 std::vector<std::vector<std::string>> ReadRecordedLaunches(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::vector<std::string>> launches;
-    std::size_t at = 0;
-    // A record still being written has fewer fields than it announces: it is left for the next read.
-    const auto field = [&text, &at](std::string& out) {
-        const std::size_t end = text.find('\0', at);
-        if (end == std::string::npos) {
-            return false;
+    for (testing_support::LaunchRecord& record : testing_support::ReadLaunchRecords(file)) {
+        // The program comes first; the launches are what it was given.
+        if (!record.empty()) {
+            record.erase(record.begin());
         }
-        out = text.substr(at, end - at);
-        at = end + 1;
-        return true;
-    };
-    std::string count;
-    while (field(count)) {
-        std::vector<std::string> arguments(std::stoul(count));
-        for (auto& argument : arguments) {
-            if (!field(argument)) {
-                return launches;
-            }
-        }
-        launches.push_back(std::move(arguments));
+        launches.push_back(std::move(record));
     }
     return launches;
 }

@@ -65,7 +65,7 @@ private:
     testing_support::TempFolder folder_;
 };
 
-// Reads a record file of the recording stub.
+// The launches in a record file of the stub browsers: each record's fields after the program.
 std::vector<std::vector<std::string>> ReadRecordedLaunches(const std::filesystem::path& file);
 bool WaitForRecordedLaunches(const std::filesystem::path& file, std::size_t count,
                              std::chrono::milliseconds timeout = std::chrono::seconds(10));

@@ -5,10 +5,11 @@
 // ready yet loses its page, as a real browser's would.
 //
 // Records go to the file named by TILMORA_BROWSER_RECORD, in the format of the
-// recording stub: each page shown as a record of its address, each lost page
-// as a record of "lost" and its address. The socket and a lock lie beside the
-// record file. The running browser ends when it is given the address "quit",
-// or after 20 idle seconds.
+// recording stub (LaunchRecords.h): each page shown as a record of the program and
+// the address, each lost page as one of the program, "lost" and the address. The socket and a lock lie beside
+// the record file. The running browser ends when it is given the address "quit", or after 20 idle seconds.
+
+#include "LaunchRecords.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -24,23 +25,10 @@
 
 namespace {
 
+using tilmora::testing_support::AppendLaunchRecord;
+
 constexpr auto kStartUp = std::chrono::milliseconds(400);
 constexpr int kIdleMilliseconds = 20000;
-
-bool Record(const std::string& file, const std::vector<std::string>& fields) {
-    std::string record = std::to_string(fields.size());
-    record += '\0';
-    for (const auto& field : fields) {
-        record += field;
-        record += '\0';
-    }
-    const int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    const bool written = fd >= 0 && write(fd, record.data(), record.size()) == ssize_t(record.size());
-    if (fd >= 0) {
-        close(fd);
-    }
-    return written;
-}
 
 sockaddr_un SocketAddress(const std::string& path) {
     sockaddr_un address{};
@@ -73,7 +61,8 @@ bool HandOver(const std::string& socketPath, const std::string& page) {
     return sent;
 }
 
-int RunBrowser(const std::string& record, const std::string& socketPath, const std::string& first) {
+int RunBrowser(const std::string& program, const std::string& record, const std::string& socketPath,
+               const std::string& first) {
     // Lets go of the starter's output, as a daemon does, so that nobody waits for it to close.
     const int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
     dup2(nothing, STDOUT_FILENO);
@@ -86,7 +75,7 @@ int RunBrowser(const std::string& record, const std::string& socketPath, const s
         listen(listener, 64) != 0) {
         return 1;
     }
-    Record(record, {first});
+    AppendLaunchRecord(record, {program, first});
     pollfd waiting{listener, POLLIN, 0};
     while (poll(&waiting, 1, kIdleMilliseconds) == 1) {
         const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
@@ -95,7 +84,7 @@ int RunBrowser(const std::string& record, const std::string& socketPath, const s
             close(client);
             break;
         }
-        Record(record, {page});
+        AppendLaunchRecord(record, {program, page});
         close(client);
     }
     unlink(socketPath.c_str());
@@ -105,7 +94,7 @@ int RunBrowser(const std::string& record, const std::string& socketPath, const s
 } // namespace
 
 int main(int argc, char** argv) {
-    const char* record = std::getenv("TILMORA_BROWSER_RECORD");
+    const char* record = std::getenv(tilmora::testing_support::kLaunchRecordVariable);
     if (record == nullptr || argc != 2) {
         return 2;
     }
@@ -117,8 +106,8 @@ int main(int argc, char** argv) {
     const int lock =
         open((std::string(record) + ".lock").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (lock < 0) {
-        return Record(record, {"lost", argv[1]}) ? 0 : 1;
+        return AppendLaunchRecord(record, {argv[0], "lost", argv[1]}) ? 0 : 1;
     }
     close(lock);
-    return RunBrowser(record, socketPath, argv[1]);
+    return RunBrowser(argv[0], record, socketPath, argv[1]);
 }

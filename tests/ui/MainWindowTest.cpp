@@ -1,8 +1,10 @@
 #include "ui/MainWindow.h"
 
 #include "ClippedCaptions.h"
+#include "FileText.h"
 #include "Find.h"
 #include "RecordingLauncher.h"
+#include "TempFolder.h"
 #include "TestApplication.h"
 #include "browser/SystemBrowserLauncher.h"
 #include "generated/ProgramVersion.h"
@@ -24,7 +26,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -43,6 +44,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using testing_support::RecordingLauncher;
+using testing_support::WriteFile;
 
 class RecordingPopup : public PopupOpener {
 public:
@@ -63,16 +65,7 @@ QWidget* TopLevel(const char* name) {
 
 class MainWindowTest : public UiTest {
 public:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        WriteFile(files.defaultFile, "[Tilmora]\nBrickset=True\nPeeron=True\n");
-    }
-
-    static void WriteFile(const std::filesystem::path& path, const char* text) {
-        QFile file(QString::fromStdString(path.string()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-    }
+    void SetUp() override { WriteFile(files.defaultFile, "[Tilmora]\nBrickset=True\nPeeron=True\n"); }
 
     // Creates and shows the window as the program does, with the focus in the search box.
     MainWindow& Start() {
@@ -127,9 +120,8 @@ public:
         QTest::keyClick(Focused(), Qt::Key_Return);
     }
 
-    QTemporaryDir folder;
-    SettingsFiles files{folder.filePath("Settings.ini").toStdString(),
-                        folder.filePath("Default.ini").toStdString()};
+    testing_support::TempFolder folder;
+    SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
     SearchSelection selection;
     RecordingLauncher launcher;
     HostTable hosts = HostTable::BuiltIn();

@@ -1,4 +1,5 @@
 #include "ClippedCaptions.h"
+#include "TempFolder.h"
 #include "TestApplication.h"
 #include "ui/AboutBox.h"
 #include "ui/AlertDialog.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tilmora {
@@ -55,9 +55,8 @@ protected:
 
     TestApplicationScope application;
     QFont defaultFont = QApplication::font();
-    QTemporaryDir folder;
-    SettingsFiles files{folder.filePath("Settings.ini").toStdString(),
-                        folder.filePath("Default.ini").toStdString()};
+    testing_support::TempFolder folder;
+    SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
     SearchSelection selection;
     NoLauncher launcher;
     NoPopup popup;

@@ -1,6 +1,6 @@
-#include "settings/UserSettingsFile.h"
+#include "SingleSetting.h"
 
-namespace tilmora {
+namespace tilmora::testing_support {
 
 std::string ReadSetting(const SettingsFiles& files, std::string_view section, std::string_view key) {
     return ReadProfileValues(files.userFile, section, std::span(&key, 1)).front();
@@ -12,4 +12,4 @@ WriteError WriteSetting(const SettingsFiles& files, std::string_view section, st
     return WriteProfileValues(files.userFile, section, std::span(&entry, 1));
 }
 
-} // namespace tilmora
+} // namespace tilmora::testing_support
