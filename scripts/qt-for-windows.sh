@@ -29,8 +29,11 @@ configure_options=(
     -nomake examples -nomake tests
     -no-feature-sql -no-feature-xml -no-feature-dbus -no-feature-concurrent
     -no-feature-printsupport -no-feature-testlib_selfcover
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
     -no-openssl -no-zstd
+    # Nothing the program uses, and a good part of a 2-core build's time: the second Windows
+    # platform plugin (Direct2D), JPEG and touch-device input.
+    -no-feature-direct2d -no-feature-jpeg -no-feature-tuiotouch
 )
 
 # The folder's name changes with anything that changes what is built.
