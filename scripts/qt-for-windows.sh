@@ -29,11 +29,8 @@ configure_options=(
     -nomake examples -nomake tests
     -no-feature-sql -no-feature-xml -no-feature-dbus -no-feature-concurrent
     -no-feature-printsupport -no-feature-testlib_selfcover
-    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
     -no-openssl -no-zstd
-    # Nothing the program uses, and a good part of a 2-core build's time: the second Windows
-    # platform plugin (Direct2D), JPEG and touch-device input.
-    -no-feature-direct2d -no-feature-jpeg -no-feature-tuiotouch
 )
 
 # The folder's name changes with anything that changes what is built.
@@ -83,8 +80,11 @@ run_logged() {
     done
     wait "$pid" || status=$?
     if [[ $status -ne 0 ]]; then
-        tail -n 60 "$log" >&2
-        fail "failed ($status); the whole log is $log"
+        # The failed steps and their errors, then the end; the log outlives the build folder.
+        grep -E -A3 '^FAILED:|error:' "$log" | head -n 80 >&2 || true
+        tail -n 20 "$log" >&2
+        cp "$log" "$cache/qt-for-windows-failed.log"
+        fail "failed ($status); the whole log is $cache/qt-for-windows-failed.log"
     fi
 }
 
