@@ -2,6 +2,7 @@
 
 #include "ui/CentreOnScreen.h"
 #include "ui/ModalBox.h"
+#include "ui/QuestionWindow.h"
 #include "ui/TwipLayout.h"
 
 #include <QCheckBox>
@@ -55,6 +56,8 @@ AlertDialog::AlertDialog(SearchSelection& selection, QWidget* owner, double layo
 
     dontShow_->setChecked(selection_.BoxValue(kChkDontShow) == 1);
     selection_.AddObserver(this);
+    // The frame the window manager draws depends on these hints, so they come before the centring.
+    MakeQuestionWindow(*this);
     CentreOnScreen(*this);
 }
 

@@ -10,7 +10,10 @@ namespace tilmora {
 int CentredOffset(float differenceTwips);
 
 // Moves the window's outer top-left corner so that the window sits in the middle
-// of the whole screen (task bars included). Run once when a window is created.
+// of the whole screen (task bars included). The outer size counts the window
+// manager's frame where the manager tells it in time (LearnFrameExtents), and
+// otherwise the window with its menu bar alone. Run once when a window is created,
+// before it is first shown, after whatever changes its frame.
 void CentreOnScreen(QWidget& window);
 
 } // namespace tilmora

@@ -1,5 +1,7 @@
 #include "ui/YesNoBox.h"
 
+#include "ui/QuestionWindow.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -9,6 +11,7 @@ YesNoBox::YesNoBox(Icon icon, const QString& title, const QString& text, QWidget
     : QMessageBox(icon, title, text, Yes | No, parent,
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setDefaultButton(Yes);
+    MakeQuestionWindow(*this);
 }
 
 void YesNoBox::setVisible(bool visible) {

@@ -2,7 +2,8 @@
 # Runs the built program with its popup program on a private X server with a window manager,
 # the popup's web engine sent through a local web server standing in for the quick-search
 # site. Checks that a search with only the popup box (and "minimise while searching") ticked
-# minimises the main window and shows the popup on the query's page; that the program's own
+# minimises the main window and shows the popup on the query's page, centred by its outer size
+# with the window manager's frame; that the program's own
 # process never maps Qt WebEngine or an OpenGL driver; that closing the main window, or
 # killing the program, ends the popup program and its web engine; and that without its popup
 # program the program says so and goes on working.
@@ -12,6 +13,7 @@ here=$(dirname "$(readlink -f "$0")")
 program=$1
 server=$2
 source "$here/../support/desktop-session.sh"
+source "$here/../support/window-frame.sh"
 
 # Qt WebEngine itself, and an OpenGL driver behind the dispatch libraries that Qt's GUI links.
 check_maps() {
@@ -78,6 +80,7 @@ use_web_engine_flags "http://127.0.0.1:$(cat "$work/port")"
 settings True
 search "$program" "6399"
 popup=$(wait_for_window "Tilmora - Lugnet Set Popup") || fail "no popup window"
+check_centred_with_frame "the popup" "$popup"
 helper=$(popup_program "$pid") || fail "no popup program"
 wait_until 30 grep -sqx "http://www.lugnet.com/quickset/search.cgi?q=6399" "$work/requests" ||
     fail "the quick-search page was not asked for: $(cat "$work/requests")"

@@ -53,6 +53,11 @@ start_x_server() {
 # An X server and a window manager, so that new windows get the focus.
 start_session() {
     start_x_server || return 1
+    start_window_manager
+}
+
+# A window manager on the X server already started.
+start_window_manager() {
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     session_pids+=($!)
     # A window mapped while the manager is still taking over the screen may never be shown.
