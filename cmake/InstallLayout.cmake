@@ -5,6 +5,8 @@ file(RELATIVE_PATH TILMORA_HELPER_DIR_FROM_BIN
      ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBEXECDIR}/tilmora)
 file(RELATIVE_PATH TILMORA_DATA_DIR_FROM_BIN
      ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/tilmora)
+file(RELATIVE_PATH TILMORA_DATA_DIR_FROM_HELPER
+     ${CMAKE_INSTALL_FULL_LIBEXECDIR}/tilmora ${CMAKE_INSTALL_FULL_DATADIR}/tilmora)
 
 # The desktop entry, the icons and the AppStream metainfo all go by this one id; the program
 # names it too, so that desktops match its windows to the entry.

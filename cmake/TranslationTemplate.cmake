@@ -1,8 +1,6 @@
 # `translation_template`: collects every text the user can see into a Qt
 # translation template, build/<preset>/translations/tilmora.ts, with Qt's lupdate
-# (Debian: qt6-l10n-tools). The Qt-free core marks its texts with
-# TILMORA_TRANSLATE_NOOP (src/common/TranslatableText.h), which lupdate is told
-# to read as QT_TRANSLATE_NOOP.
+# (Debian: qt6-l10n-tools), as the start of a new language's file.
 find_program(TILMORA_LUPDATE lupdate
     HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin
     NO_DEFAULT_PATH)
@@ -14,7 +12,6 @@ set(TILMORA_TRANSLATION_TEMPLATE ${PROJECT_BINARY_DIR}/translations/tilmora.ts)
 add_custom_target(translation_template
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/translations
     COMMAND ${TILMORA_LUPDATE} -silent -no-obsolete -locations relative
-        -tr-function-alias QT_TRANSLATE_NOOP+=TILMORA_TRANSLATE_NOOP
         ${PROJECT_SOURCE_DIR}/src -ts ${TILMORA_TRANSLATION_TEMPLATE}
     COMMENT "Collecting the texts to translate into ${TILMORA_TRANSLATION_TEMPLATE}"
     VERBATIM)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time to the main window drawn, and peak memory, of the program against a bare
-# Qt window of the same size, on one private X server in the same run. Both are started
-# and watched the same way by tilmora-window-probe; each figure is the median of the runs.
+# Qt window of the same size, on one private X server in the same run; and the start-up of
+# the program in German, with its translation and Qt's loaded, against the same bare window.
+# All are started and watched the same way by tilmora-window-probe; each figure is the
+# median of the runs.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 runs=15
@@ -20,13 +22,16 @@ probe "Bare Qt" "$TILMORA_BENCH_BIN/tilmora-bare-window" "Bare Qt" "$width" "$he
 for ((i = 0; i < runs; ++i)); do
     probe "$TILMORA_MAIN_WINDOW_TITLE" "$TILMORA_BUILD/bin/tilmora" >>"$work/program"
     probe "Bare Qt" "$TILMORA_BENCH_BIN/tilmora-bare-window" "Bare Qt" "$width" "$height" >>"$work/bare"
+    LANGUAGE=de probe "$TILMORA_MAIN_WINDOW_TITLE" "$TILMORA_BUILD/bin/tilmora" >>"$work/program_de"
 done
 
+# The ratio of column $1 of the program's runs (file $2, the English ones by default) to the bare window's.
 ratio() {
-    local column=$1 program bare
-    program=$(awk -v c="$column" '{ print $c }' "$work/program" | median)
+    local column=$1 runs=${2:-$work/program} program bare
+    program=$(awk -v c="$column" '{ print $c }' "$runs" | median)
     bare=$(awk -v c="$column" '{ print $c }' "$work/bare" | median)
     awk -v p="$program" -v b="$bare" 'BEGIN { printf "%.2f", p / b }'
 }
 echo "app.startup_vs_bare_qt $(ratio 1) (goal <= 1.25)"
 echo "app.peak_memory_vs_bare_qt $(ratio 4) (goal <= 1.25)"
+echo "app.startup_de_vs_bare_qt $(ratio 1 "$work/program_de") (goal <= 1.25)"

@@ -48,12 +48,12 @@ bool WaitForEnd(int pidfd, int milliseconds) {
 class QuietUi : public SearchUi {
 public:
     std::string QueryText() override { return kQuery; }
-    void ShowWarning(const std::string& text) override { Fail(text); }
+    void ShowWarning(const Failure&) override { Fail("the search was refused"); }
     void FocusSearchBox() override {}
     MessageAnswer ConfirmMultiSite() override { return MessageAnswer::Yes; }
     void MinimiseMainWindow() override {}
     void OpenQuickSearchPopup(const std::string&) override {}
-    void ShowMessage(const std::string& text) override { Fail(text); }
+    void ShowMessage(const Failure&) override { Fail("a launch failed"); }
     void ProcessPendingEvents() override {}
     void FocusMainWindow() override {}
     bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {

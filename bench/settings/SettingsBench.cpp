@@ -25,8 +25,9 @@ using tilmora::SettingsFiles;
 class SilentUi : public tilmora::SettingsUi {
 public:
     tilmora::MessageAnswer AskSaveOnExit() override { return tilmora::MessageAnswer::No; }
-    void ShowSaveFailure(const std::string& text) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
+    void ShowSaveFailure(const fs::path& file, const tilmora::WriteFailure& failure) override {
+        std::fprintf(stderr, "%s could not be saved (%d %s %s)\n", file.c_str(),
+                     static_cast<int>(failure.problem), failure.where.c_str(), failure.reason.c_str());
         std::exit(1);
     }
 };

@@ -1,15 +1,16 @@
 #include "app/PlatformStartGuard.h"
 
-#include "app/DisplayCheck.h"
-
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace tilmora {
 
 QtMessageHandler PlatformStartGuard::previous_ = nullptr;
+std::string PlatformStartGuard::message_;
 
-PlatformStartGuard::PlatformStartGuard() {
+PlatformStartGuard::PlatformStartGuard(std::string message) {
+    message_ = std::move(message);
     previous_ = qInstallMessageHandler(&PlatformStartGuard::Handle);
 }
 
@@ -25,7 +26,7 @@ void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& contex
         }
         return;
     }
-    std::fprintf(stderr, "%s\n", UnreachableDisplayMessage().c_str());
+    std::fprintf(stderr, "%s\n", message_.c_str());
     std::_Exit(1);
 }
 

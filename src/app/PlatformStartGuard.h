@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QtGlobal>
+#include <string>
 
 namespace tilmora {
 
 // While it lives, a fatal message from Qt ends the program with the program's
-// own no-display message and status 1. Qt has no error return for a display
+// own no-display message, `message`, and status 1. Qt has no error return for a display
 // platform that cannot start (a DISPLAY with no X server behind it, a Wayland
 // platform with no compositor): it reports that as fatal and aborts. So the
 // guard is held while the application object is made, and only then.
 class PlatformStartGuard {
 public:
-    PlatformStartGuard();
+    explicit PlatformStartGuard(std::string message);
     ~PlatformStartGuard();
     PlatformStartGuard(const PlatformStartGuard&) = delete;
     PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
@@ -20,6 +21,7 @@ private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     static QtMessageHandler previous_;
+    static std::string message_;
 };
 
 } // namespace tilmora

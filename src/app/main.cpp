@@ -1,8 +1,10 @@
+#include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/PlatformStartGuard.h"
 #include "app/ProgramStart.h"
 #include "browser/SystemBrowserLauncher.h"
 #include "generated/InstallLayout.h"
+#include "generated/ProgramVersion.h"
 #include "icons/ProgramIcon.h"
 #include "search/HostTable.h"
 #include "search/SearchSelection.h"
@@ -10,22 +12,65 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgramPopupOpener.h"
 #include "ui/ProgramStyle.h"
+#include "ui/UserLanguage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QSessionManager>
 #include <QStyle>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+// What the command line and the display check have to say, made in the user's language by a
+// plain application object that lives only for them: they are printed before the windows'
+// application can start, or instead of it.
+struct EarlyWords {
+    std::optional<int> exitStatus; // the program ends at once with it
+    std::string unreachableDisplay;
+};
+
+EarlyWords SayEarlyWords(int argc, char* argv[]) {
+    QCoreApplication early(argc, argv);
+    tilmora::LoadUserLanguage(early, tilmora::kDataFolderFromProgram);
+    // Before the display check: --help and --version need no display.
+    using Action = tilmora::CommandLineChoice::Action;
+    const tilmora::CommandLineChoice choice = tilmora::ReadCommandLine(argc, argv);
+    switch (choice.action) {
+    case Action::Help:
+        std::fputs(tilmora::UsageText().c_str(), stdout);
+        return {0, {}};
+    case Action::Version:
+        std::printf("%s\n", tilmora::kVersionLine);
+        return {0, {}};
+    case Action::Refuse:
+        std::fprintf(stderr, "%s\n%s", choice.refusal.c_str(), tilmora::UsageText().c_str());
+        return {2, {}};
+    case Action::Run:
+        break;
+    }
     if (const auto message = tilmora::MissingDisplayMessage()) {
         std::fprintf(stderr, "%s\n", message->c_str());
-        return 1;
+        return {1, {}};
     }
-    std::optional<tilmora::PlatformStartGuard> guard(std::in_place);
+    return {std::nullopt, tilmora::UnreachableDisplayMessage()};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const EarlyWords early = SayEarlyWords(argc, argv);
+    if (early.exitStatus) {
+        return *early.exitStatus;
+    }
+    std::optional<tilmora::PlatformStartGuard> guard(std::in_place, early.unreachableDisplay);
     QApplication application(argc, argv);
     guard.reset();
+    // Before any window: the layout factor is worked out from the captions in this language.
+    tilmora::LoadUserLanguage(application, tilmora::kDataFolderFromProgram);
     // Lets desktops give the windows the entry's name and icon (the Wayland app id).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tilmora::kApplicationId));
     QApplication::setStyle(new tilmora::ProgramStyle(QApplication::style()->name()));
@@ -44,7 +89,7 @@ int main(int argc, char* argv[]) {
     // The session ending closes the program like File > Exit; the question needs
     // the session manager's leave to talk to the user.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager& manager) { window.EndProgram(manager.allowsInteraction()); });
+                     [&window](QSessionManager& manager) { window.EndSession(manager.allowsInteraction()); });
     window.show();
     return QApplication::exec();
 }

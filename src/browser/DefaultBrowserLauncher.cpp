@@ -12,14 +12,14 @@ DefaultBrowserLauncher::DefaultBrowserLauncher(Registry& registry, ProcessStarte
 void DefaultBrowserLauncher::LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) {
     const std::string program = FindBrowserProgram(registry_);
     if (program == kInvalidProgram) {
-        ui.ShowMessage(std::string(kNoBrowserMessage));
+        ui.ShowMessage(Failure{FailureKind::NoBrowser, {}, {}});
         return;
     }
     // The address is one quoted argument, so nothing in a query can add
     // arguments or options to the browser's command line.
     const ProcessStart started = starter_.Start(program + " " + QuoteWindowsArgument(address));
     if (started.failure) {
-        ui.ShowMessage("Unable to open URL. " + *started.failure);
+        ui.ShowMessage(*started.failure);
         return;
     }
     // One site after another: a browser still starting up cannot take the next address.

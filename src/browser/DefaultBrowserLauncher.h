@@ -3,14 +3,8 @@
 #include "browser/ProcessStarter.h"
 #include "browser/Registry.h"
 #include "browser/UrlLauncher.h"
-#include "common/TranslatableText.h"
-
-#include <string_view>
 
 namespace tilmora {
-
-inline constexpr std::string_view kNoBrowserMessage =
-    TILMORA_TRANSLATE_NOOP("core", "Unable to open URL. Install browser first!");
 
 // Starts the browser registered for web addresses with one address, looking it
 // up afresh each time, so a change of the default browser applies at once;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/ProcessHandle.h"
+#include "common/Failure.h"
 
 #include <chrono>
 #include <string>
@@ -11,8 +12,8 @@ namespace tilmora {
 class LauncherUi {
 public:
     virtual ~LauncherUi() = default;
-    // Modal box: the text, OK only, no icon, title "Tilmora".
-    virtual void ShowMessage(const std::string& text) = 0;
+    // Modal box: the failure's sentence, OK only, no icon, title "Tilmora".
+    virtual void ShowMessage(const Failure& failure) = 0;
     virtual void ProcessPendingEvents() = 0;
     // Activates the main window without restoring it when minimised.
     virtual void FocusMainWindow() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/ProcessHandle.h"
+#include "common/Failure.h"
 
 #include <memory>
 #include <optional>
@@ -8,11 +9,10 @@
 
 namespace tilmora {
 
-// What one start gave: a sentence naming the program and the system's reason
-// why it could not be started, or else the started process to wait for
+// What one start gave: why the program could not be started, or else the started process to wait for
 // (perhaps empty, when the start has no process of its own).
 struct ProcessStart {
-    std::optional<std::string> failure;
+    std::optional<Failure> failure;
     ProcessHandle process;
 };
 

@@ -26,10 +26,6 @@ void KeepHandle(GDesktopAppInfo*, GPid pid, gpointer handle) {
     *static_cast<ProcessHandle*>(handle) = ProcessHandle(syscall(SYS_pidfd_open, pid, 0));
 }
 
-std::string Failure(const std::string& entry, const std::string& reason) {
-    return "The browser \"" + entry + "\" could not be started: " + reason;
-}
-
 // Starts the desktop entry that the command line names with its arguments as
 // the entry's addresses, the way the desktop opens an address (`gio open`):
 // GIO reads the Exec line with its quoting, field codes and environment
@@ -42,7 +38,7 @@ public:
         const GioCalls* gio = Gio();
         GDesktopAppInfo* app = gio == nullptr ? nullptr : gio->fromFile(entry.c_str());
         if (app == nullptr) {
-            return {Failure(entry, "it is not the desktop entry of an installed program."), {}};
+            return {Failure{FailureKind::BrowserNotAnEntry, {entry}, {}}, {}};
         }
         GList* addresses = nullptr;
         for (auto word = words.rbegin(); word + 1 != words.rend(); ++word) {
@@ -53,7 +49,11 @@ public:
         GError* error = nullptr;
         if (!gio->launch(app, addresses, nullptr, G_SPAWN_SEARCH_PATH, InOwnSession, nullptr, KeepHandle,
                          &started.process, input, -1, -1, &error)) {
-            started.failure = Failure(entry, std::string(error->message) + ".");
+            // The kernel's limit on one argument (128 KiB), reported by GIO's helper program: the
+            // address is too long, not the browser or that helper at fault.
+            started.failure = g_error_matches(error, G_SPAWN_ERROR, G_SPAWN_ERROR_TOO_BIG)
+                                  ? Failure{FailureKind::AddressTooLong, {}, {}}
+                                  : Failure{FailureKind::BrowserNotStarted, {entry, error->message}, {}};
             g_error_free(error);
         }
         close(input);

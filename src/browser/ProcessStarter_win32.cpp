@@ -22,9 +22,10 @@ public:
         std::string line = commandLine;
         if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                             &started)) {
-            const auto error = static_cast<int>(GetLastError());
-            return {"The program \"" + SplitWindowsCommandLine(commandLine).front() +
-                        "\" could not be started: " + std::system_category().message(error) + ".",
+            const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
+            return {Failure{FailureKind::ProgramNotStarted,
+                            {SplitWindowsCommandLine(commandLine).front()},
+                            error},
                     {}};
         }
         CloseHandle(started.hThread);

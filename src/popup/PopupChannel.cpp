@@ -45,6 +45,7 @@ QByteArray PopupChannel::State() const {
     const QRect view = window_.WebBrowser1().geometry();
     const QJsonObject state{
         {"window", QString::number(window_.winId())},
+        {"title", window_.windowTitle()},
         {"x", window_.x()},
         {"y", window_.y()},
         {"width", window_.width()},

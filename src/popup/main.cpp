@@ -8,6 +8,7 @@
 #include "popup/PopupWindow.h"
 #include "popup/Quiet.h"
 #include "popup/Sandbox.h"
+#include "ui/UserLanguage.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    LoadUserLanguage(app, kDataFolderFromHelper);
     const auto arguments = ParsePopupArguments(QCoreApplication::arguments());
     if (!arguments) {
         std::fputs("usage: tilmora-popup --parent-pid=PID [--layout-factor=F] ADDRESS\n", stderr);

@@ -1,29 +1,38 @@
 #include "search/SearchRun.h"
 
 #include "common/MessageAnswer.h"
-#include "common/TranslatableText.h"
 #include "search/SearchAddress.h"
 #include "search/SiteCatalogue.h"
 
 namespace tilmora {
 
+namespace {
+
+// A NUL would cut the browser's argument short without a word, so a query holding one is
+// refused with a warning instead.
+bool RefusesNul(const std::string& query, SearchUi& ui) {
+    if (query.find('\0') == std::string::npos) {
+        return false;
+    }
+    ui.ShowWarning({FailureKind::QueryNotPassable, {}, {}});
+    return true;
+}
+
+} // namespace
+
 void StartSearch(const SearchContext& context) {
     const std::string query = context.ui.QueryText();
     if (query.empty()) {
-        context.ui.ShowWarning(
-            TILMORA_TRANSLATE_NOOP("core", "Please enter a search query in the search field."));
+        context.ui.ShowWarning({FailureKind::EmptyQuery, {}, {}});
         context.ui.FocusSearchBox();
         return;
     }
-    // A pasted NUL would cut the browser's argument short without a word.
-    if (query.find('\0') != std::string::npos) {
-        context.ui.ShowWarning(TILMORA_TRANSLATE_NOOP(
-            "core", "The search query contains a character that cannot be passed to the browser."));
+    if (RefusesNul(query, context.ui)) {
         return;
     }
     CountSelectedSites(context.selection);
     if (context.selection.siteCount < 1) {
-        context.ui.ShowWarning(TILMORA_TRANSLATE_NOOP("core", "Please select at least one search site."));
+        context.ui.ShowWarning({FailureKind::NoSiteSelected, {}, {}});
         return;
     }
     if (context.selection.siteCount > 1 && context.selection.BoxValue(kChkDontShow) == 0 &&
@@ -38,17 +47,25 @@ void StartSearch(const SearchContext& context) {
 
 void RunSearch(const SearchContext& context) {
     // Each box and the query are read only when the run reaches them: the
-    // launcher lets pending events run, so the user may change either meanwhile.
+    // launcher lets pending events run, so the user may change either meanwhile; a NUL
+    // pasted meanwhile stops the run at the first site that would get it.
     LaunchWaits waits;
     for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
         const SearchSite& site = SiteCatalogue()[row];
-        if (context.selection.BoxValue(site.boxName) == 1) {
-            context.launcher.LaunchUrl(ComposeSearchAddress(site, context.ui.QueryText(), context.hosts),
-                                       context.ui, waits);
+        if (context.selection.BoxValue(site.boxName) != 1) {
+            continue;
         }
+        const std::string query = context.ui.QueryText();
+        if (RefusesNul(query, context.ui)) {
+            return;
+        }
+        context.launcher.LaunchUrl(ComposeSearchAddress(site, query, context.hosts), context.ui, waits);
     }
     if (context.selection.BoxValue(kChkPic) == 1) {
-        context.ui.OpenQuickSearchPopup(context.ui.QueryText());
+        const std::string query = context.ui.QueryText();
+        if (!RefusesNul(query, context.ui)) {
+            context.ui.OpenQuickSearchPopup(query);
+        }
     }
 }
 

@@ -12,8 +12,8 @@ class SearchUi : public LauncherUi {
 public:
     // Text of the search box exactly as it stands, untrimmed.
     virtual std::string QueryText() = 0;
-    // Modal box: the text, OK only, warning icon, title "Tilmora".
-    virtual void ShowWarning(const std::string& text) = 0;
+    // Modal box: the failure's sentence, OK only, warning icon, title "Tilmora".
+    virtual void ShowWarning(const Failure& failure) = 0;
     virtual void FocusSearchBox() = 0;
     // Shows the alert dialog modally: Yes, or No for No and any other dismissal.
     virtual MessageAnswer ConfirmMultiSite() = 0;

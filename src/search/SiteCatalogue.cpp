@@ -1,7 +1,5 @@
 #include "search/SiteCatalogue.h"
 
-#include "common/TranslatableText.h"
-
 #include <algorithm>
 
 namespace tilmora {
@@ -11,28 +9,25 @@ namespace {
 constexpr std::string_view kEbaySearch = "/search/search.dll?query=";
 
 constexpr auto kRows = std::to_array<SearchSite>({
-    {"chkauctionbrick", TILMORA_TRANSLATE_NOOP("core", "AuctionBrick"), "auctionbrick",
+    {"chkauctionbrick", "AuctionBrick", "auctionbrick",
      "/cgi-bin/auction/auction.pl?searchstring=", "&searchtype=keyword&action=search"},
-    {"chkbiportal", TILMORA_TRANSLATE_NOOP("core", "BI Portal"), "biportal",
-     "/instructions/common/search-action.cfm?search=", ""},
-    {"chkbricklink", TILMORA_TRANSLATE_NOOP("core", "Bricklink"), "bricklink", "/search.asp?q=", ""},
-    {"chkbricklinkcat", TILMORA_TRANSLATE_NOOP("core", "BL Catalog"), "bricklink", "/catalogList.asp?q=", ""},
-    {"chkbrickset", TILMORA_TRANSLATE_NOOP("core", "Brickset"), "brickset", "/search.aspx?Query=", ""},
+    {"chkbiportal", "BI Portal", "biportal", "/instructions/common/search-action.cfm?search=", ""},
+    {"chkbricklink", "Bricklink", "bricklink", "/search.asp?q=", ""},
+    {"chkbricklinkcat", "BL Catalog", "bricklink", "/catalogList.asp?q=", ""},
+    {"chkbrickset", "Brickset", "brickset", "/search.aspx?Query=", ""},
     // The catalogue has no Brickshelf search of its own; the gallery search is
     // what a user ticking this box expects to see.
-    {"chkbrickshelf", TILMORA_TRANSLATE_NOOP("core", "Brickshelf"), "brickshelf",
-     "/cgi-bin/search.cgi?q=", ""},
-    {"chkebay", TILMORA_TRANSLATE_NOOP("core", "ebay.com"), "ebay", kEbaySearch, "&category2=18998"},
-    {"chkebayau", TILMORA_TRANSLATE_NOOP("core", "ebay.com.au"), "ebayau", kEbaySearch, "&category2=1186"},
-    {"chkebayde", TILMORA_TRANSLATE_NOOP("core", "ebay.de"), "ebayde", kEbaySearch, "&category1=13315"},
-    {"chkebayfr", TILMORA_TRANSLATE_NOOP("core", "ebay.fr"), "ebayfr", kEbaySearch, "&category2=1186"},
-    {"chklego", TILMORA_TRANSLATE_NOOP("core", "lego.com"), "lego", "/searchResults.asp?q=", ""},
-    {"chklugnet", TILMORA_TRANSLATE_NOOP("core", "Lugnet"), "lugnetguide", "/set/?q=", ""},
-    {"chklugnetnews", TILMORA_TRANSLATE_NOOP("core", "Lugnet News"), "lugnetnews", "/?q=", ""},
-    {"chkmisbi", TILMORA_TRANSLATE_NOOP("core", "MISBI"), "misbi", "/N.asp?q=", ""},
-    {"chkpeeron", TILMORA_TRANSLATE_NOOP("core", "Peeron"), "peeron", "/cgi-bin/invcgis/psearch?query=", ""},
-    {"chkpic", TILMORA_TRANSLATE_NOOP("core", "Lugnet Popup (QuickSearch)"), "lugnet",
-     "/quickset/search.cgi?q=", ""},
+    {"chkbrickshelf", "Brickshelf", "brickshelf", "/cgi-bin/search.cgi?q=", ""},
+    {"chkebay", "ebay.com", "ebay", kEbaySearch, "&category2=18998"},
+    {"chkebayau", "ebay.com.au", "ebayau", kEbaySearch, "&category2=1186"},
+    {"chkebayde", "ebay.de", "ebayde", kEbaySearch, "&category1=13315"},
+    {"chkebayfr", "ebay.fr", "ebayfr", kEbaySearch, "&category2=1186"},
+    {"chklego", "lego.com", "lego", "/searchResults.asp?q=", ""},
+    {"chklugnet", "Lugnet", "lugnetguide", "/set/?q=", ""},
+    {"chklugnetnews", "Lugnet News", "lugnetnews", "/?q=", ""},
+    {"chkmisbi", "MISBI", "misbi", "/N.asp?q=", ""},
+    {"chkpeeron", "Peeron", "peeron", "/cgi-bin/invcgis/psearch?query=", ""},
+    {"chkpic", "Lugnet Popup (QuickSearch)", "lugnet", "/quickset/search.cgi?q=", ""},
 });
 static_assert(kRows.size() == kSiteRowCount, "one catalogue row per site box: see kWebSiteRowCount");
 static_assert(kRows[kPopupRow].boxName == "chkpic", "the popup row comes after every web site");

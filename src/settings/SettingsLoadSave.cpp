@@ -55,7 +55,7 @@ void LoadDefaultSettings(SearchSelection& selection, const SettingsFiles& files)
     ApplyRows(selection, files.defaultFile, kDefaultSettingsKeyCount);
 }
 
-void SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui) {
+bool SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui) {
     std::array<ProfileEntry, kSettingsKeyCount> entries;
     for (std::size_t row = 0; row < kSettingsKeyCount; ++row) {
         const SettingsKey& setting = SettingsKeyTable()[row];
@@ -63,15 +63,16 @@ void SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& 
     }
     const WriteError error = WriteProfileValues(files.userFile, kSettingsSection, entries);
     if (error) {
-        ui.ShowSaveFailure("The settings could not be saved to " + error->file.string() + ": " +
-                           error->reason + ".");
+        ui.ShowSaveFailure(files.userFile, *error);
     }
+    return !error;
 }
 
-void ConfirmSaveOnExit(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui) {
+bool ConfirmSaveOnExit(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui) {
     if (selection.showSaveConfirm && ui.AskSaveOnExit() == MessageAnswer::Yes) {
-        SaveCurrentSettings(selection, files, ui);
+        return SaveCurrentSettings(selection, files, ui);
     }
+    return true;
 }
 
 } // namespace tilmora

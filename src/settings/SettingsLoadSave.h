@@ -11,9 +11,10 @@ void LoadCustomSettings(SearchSelection& selection, const SettingsFiles& files);
 // Applies rows 1 to 18 of the default file; showSaveConfirm stays as it is.
 void LoadDefaultSettings(SearchSelection& selection, const SettingsFiles& files);
 // Writes all nineteen keys to the user file (as one atomic replacement where the
-// platform's storage makes one); warns once on failure.
-void SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui);
-// Asks when showSaveConfirm is set, and saves on Yes.
-void ConfirmSaveOnExit(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui);
+// platform's storage makes one); warns once on failure. True when saved.
+bool SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui);
+// Asks when showSaveConfirm is set, and saves on Yes. False when that save failed, and
+// so the settings on screen would be lost with the program.
+bool ConfirmSaveOnExit(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui);
 
 } // namespace tilmora

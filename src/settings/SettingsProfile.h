@@ -9,11 +9,28 @@
 
 namespace tilmora {
 
-// Why a save wrote nothing: the file that failed (the settings file, or on POSIX
-// systems its temporary copy or its lock) and the system's reason.
+// Why a save wrote nothing, in the terms of the user's settings file rather than of
+// the helper files a save uses.
+enum class SaveProblem {
+    FolderNotWritable, // the folder `where` cannot be written to
+    NotAFolder,        // `where`, on the way to the file, is a file
+    IsAFolder,         // the settings file is a folder
+    NotAFile,          // the settings file is a device, a pipe or the like
+    FileNotReadable,   // the file may not be read by this user, so it cannot be edited
+    ReadOnly,          // the file lacks its owner's write permission
+    FileNotWritable,   // the file may not be written by this user
+    FileTooLarge,      // the file is larger than a settings file can be
+    ResultTooLarge,    // the settings would make it larger than that
+    DiskFull,          // no room left on the disk, or in the user's quota
+    LockHeld,          // another Tilmora is saving, for longer than a save waits
+    InTheWay,          // `where`, which a save needs to make, is taken by something else
+    System,            // the system's own words, `reason`
+};
+
 struct WriteFailure {
-    std::filesystem::path file;
-    std::string reason;
+    SaveProblem problem;
+    std::filesystem::path where = {};
+    std::string reason = {};
 };
 
 // Empty when the file was written.

@@ -49,7 +49,12 @@ WriteError WriteProfileValues(const std::filesystem::path& file, std::string_vie
         const std::string key(entry.key);
         const std::string value(entry.value);
         if (WritePrivateProfileStringA(sectionName.c_str(), key.c_str(), value.c_str(), path.c_str()) == 0) {
-            return WriteFailure{file, std::system_category().message(static_cast<int>(GetLastError()))};
+            const DWORD error = GetLastError();
+            if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) {
+                return WriteFailure{SaveProblem::DiskFull};
+            }
+            return WriteFailure{
+                SaveProblem::System, {}, std::system_category().message(static_cast<int>(error))};
         }
     }
     return std::nullopt;

@@ -1,17 +1,15 @@
 // POSIX calls rather than std::filesystem: the lock must stay held from the read to
-// the rename, and fsync, O_NONBLOCK and fchmod have no standard-library form.
+// the rename, and fsync, O_NONBLOCK, fchown and fchmod have no standard-library form.
+#include "settings/FolderLock.h"
 #include "settings/SettingsFileText.h"
 #include "settings/SettingsStorage.h"
 
 #include <cerrno>
 #include <chrono>
-#include <cstdint>
-#include <cstdlib>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <optional>
 #include <sys/stat.h>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -21,8 +19,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Reason(int error) {
-    return std::generic_category().message(error);
+WriteFailure SystemFailure(int error) {
+    return {SaveProblem::System, {}, std::generic_category().message(error)};
+}
+
+// What an error in making or replacing a file in `folder` means to the user.
+WriteFailure FailureIn(const fs::path& folder, int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return {SaveProblem::FolderNotWritable, folder};
+    case ENOSPC:
+    case EDQUOT:
+        return {SaveProblem::DiskFull};
+    default:
+        return SystemFailure(error);
+    }
+}
+
+// A missing parent path is the current folder.
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
 class FileDescriptor {
@@ -48,7 +66,9 @@ struct FileRead {
     bool missing = false;
     std::string content;
     mode_t mode = 0;
-    std::string failure; // empty when the content was read
+    uid_t owner = 0;
+    gid_t group = 0;
+    std::optional<WriteFailure> failure; // none when the content was read
 };
 
 FileRead ReadRegularFile(const fs::path& file) {
@@ -58,16 +78,18 @@ FileRead ReadRegularFile(const fs::path& file) {
     struct stat info {};
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
         read.missing = errno == ENOENT;
-        read.failure = Reason(errno);
+        read.failure = errno == EACCES ? WriteFailure{SaveProblem::FileNotReadable} : SystemFailure(errno);
         return read;
     }
     read.mode = info.st_mode & 07777;
+    read.owner = info.st_uid;
+    read.group = info.st_gid;
     if (S_ISDIR(info.st_mode)) {
-        read.failure = Reason(EISDIR);
+        read.failure = WriteFailure{SaveProblem::IsAFolder};
         return read;
     }
     if (!S_ISREG(info.st_mode)) {
-        read.failure = "not a regular file";
+        read.failure = WriteFailure{SaveProblem::NotAFile};
         return read;
     }
     char buffer[65536];
@@ -77,7 +99,7 @@ FileRead ReadRegularFile(const fs::path& file) {
             continue;
         }
         if (got < 0) {
-            read.failure = Reason(errno);
+            read.failure = SystemFailure(errno);
             return read;
         }
         if (got == 0) {
@@ -85,7 +107,7 @@ FileRead ReadRegularFile(const fs::path& file) {
         }
         read.content.append(buffer, static_cast<std::size_t>(got));
     }
-    read.failure = Reason(EFBIG);
+    read.failure = WriteFailure{SaveProblem::FileTooLarge};
     return read;
 }
 
@@ -96,21 +118,31 @@ struct PathError {
 };
 
 // The first save makes the user's folder; made folders are private, as the XDG
-// base-directory rules ask for the configuration folder. The path is the folder that failed.
-PathError MakeFolders(const fs::path& folder) {
+// base-directory rules ask for the configuration folder.
+std::optional<WriteFailure> MakeFolders(const fs::path& folder) {
     struct stat info {};
     if (folder.empty()) {
-        return {0, folder};
+        return std::nullopt;
     }
     if (::stat(folder.c_str(), &info) == 0) {
-        return {S_ISDIR(info.st_mode) ? 0 : ENOTDIR, folder};
+        return S_ISDIR(info.st_mode) ? std::nullopt
+                                     : std::optional(WriteFailure{SaveProblem::NotAFolder, folder});
     }
-    if (folder.has_parent_path() && folder.parent_path() != folder) {
-        if (PathError failure = MakeFolders(folder.parent_path()); failure.error != 0) {
+    if (errno == ENOTDIR) {
+        // Something further up is a file; the loop below names it.
+    } else if (errno != ENOENT) {
+        return SystemFailure(errno);
+    }
+    const bool hasParent = folder.has_parent_path() && folder.parent_path() != folder;
+    if (hasParent) {
+        if (auto failure = MakeFolders(folder.parent_path())) {
             return failure;
         }
     }
-    return {::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno, folder};
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) {
+        return std::nullopt;
+    }
+    return FailureIn(hasParent ? folder.parent_path() : fs::path("."), errno);
 }
 
 // Writing through a link keeps links that users make to keep their settings elsewhere.
@@ -147,36 +179,54 @@ int WriteAll(int fd, const std::string& content) {
     return 0;
 }
 
-// The temporary name can be fixed because only the lock holder uses it; a writer that
-// was killed leaves at most that one file, which the next save replaces.
-int WriteTemporary(const fs::path& temporary, const std::string& content, const FileRead& old) {
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+// The replacement keeps the old file's mode, and when root saves it, its owner and group
+// too: `sudo -E tilmora` must not take the user's file. The owner goes first, since a change
+// of owner clears the set-id bits that the mode then restores.
+int KeepOwnerAndMode(int fd, const FileRead& old) {
+    if (old.missing) {
+        return 0;
+    }
+    if (::geteuid() == 0 && ::fchown(fd, old.owner, old.group) != 0) {
         return errno;
+    }
+    return ::fchmod(fd, old.mode) == 0 ? 0 : errno;
+}
+
+// The temporary name can be fixed because only the lock holder uses it; a writer that
+// was killed leaves at most that one file, which the next save replaces. It is named in
+// no message: the user knows the settings file, not its helpers.
+std::optional<WriteFailure> WriteTemporary(const fs::path& temporary, const std::string& content,
+                                           const FileRead& old) {
+    const fs::path folder = FolderOf(temporary);
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        return errno == EISDIR ? WriteFailure{SaveProblem::InTheWay, temporary} : FailureIn(folder, errno);
     }
     FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd.get() < 0) {
-        return errno;
+        return errno == EEXIST || errno == EISDIR ? WriteFailure{SaveProblem::InTheWay, temporary}
+                                                  : FailureIn(folder, errno);
     }
-    if (!old.missing && ::fchmod(fd.get(), old.mode) != 0) {
-        return errno;
+    if (const int error = KeepOwnerAndMode(fd.get(), old)) {
+        return SystemFailure(error);
     }
-    if (const int error = WriteAll(fd.get(), content)) {
-        return error;
+    int error = WriteAll(fd.get(), content);
+    if (error == 0 && ::fsync(fd.get()) != 0) {
+        error = errno;
     }
-    if (::fsync(fd.get()) != 0) {
-        return errno;
+    if (error == 0) {
+        error = fd.Close();
     }
-    return fd.Close();
+    return error == 0 ? std::nullopt : std::optional(FailureIn(folder, error));
 }
 
-// The path is the file that failed: the temporary copy or the target.
-PathError ReplaceFile(const fs::path& target, const std::string& content, const FileRead& old) {
+std::optional<WriteFailure> ReplaceFile(const fs::path& target, const std::string& content,
+                                        const FileRead& old) {
     const fs::path temporary = WithSuffix(target, ".tmp");
-    PathError failure{WriteTemporary(temporary, content, old), temporary};
-    if (failure.error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        failure = {errno, target};
+    std::optional<WriteFailure> failure = WriteTemporary(temporary, content, old);
+    if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        failure = FailureIn(FolderOf(target), errno);
     }
-    if (failure.error != 0) {
+    if (failure && failure->problem != SaveProblem::InTheWay) {
         ::unlink(temporary.c_str());
     }
     // The folder is not synced after the rename: a crash then leaves the old file or the
@@ -184,107 +234,59 @@ PathError ReplaceFile(const fs::path& target, const std::string& content, const 
     return failure;
 }
 
-// A fixed hash rather than std::hash, so that every build names the same lock.
-std::string HashOf(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : text) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    static const char kDigits[] = "0123456789abcdef";
-    std::string hex(16, '0');
-    for (int i = 15; i >= 0; --i, hash >>= 4) {
-        hex[i] = kDigits[hash & 15];
-    }
-    return hex;
-}
-
-// The lock lies in the per-user runtime folder, which is local even when the home folder
-// is on NFS and leaves the settings folder to the settings files. It is named after the
-// file's real path, so every writer of one file takes one lock whatever link it came by.
-// Without a runtime folder it lies beside the file.
-fs::path LockFileOf(const fs::path& target) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime == nullptr || !fs::path(runtime).is_absolute()) {
-        return WithSuffix(target, ".lock");
-    }
-    std::error_code error;
-    fs::path real = fs::weakly_canonical(fs::absolute(target, error), error);
-    if (error) {
-        real = target;
-    }
-    return fs::path(runtime) / ("tilmora-" + real.filename().string() + "-" + HashOf(real) + ".lock");
-}
-
-// flock has no timed form, so a held lock is polled until the wait is over.
-int LockWithin(int fd, std::chrono::milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) {
-            continue;
-        }
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-            return errno;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return 0;
-}
-
-WriteFailure Failure(const fs::path& file, int error) {
-    return {file, Reason(error)};
-}
-
 } // namespace
 
 std::optional<std::string> ReadSettingsFile(const fs::path& file) {
     FileRead read = ReadRegularFile(file);
-    if (!read.failure.empty()) {
+    if (read.failure) {
         return std::nullopt;
     }
     return DecodeSettingsFile(std::move(read.content)).text;
 }
 
 WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std::string&)>& edit) {
-    if (const auto [error, folder] = MakeFolders(file.parent_path()); error != 0) {
-        return Failure(folder, error);
+    if (auto failure = MakeFolders(file.parent_path())) {
+        return failure;
     }
     const auto [linkError, target] = FollowLinks(file);
     if (linkError != 0) {
-        return Failure(file, linkError);
+        return SystemFailure(linkError);
     }
-    // A separate lock file, because the settings file itself is replaced by each save.
-    const fs::path lockFile = LockFileOf(target);
-    const FileDescriptor lock(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (lock.get() < 0) {
-        return Failure(lockFile, errno);
-    }
-    if (const int error = LockWithin(lock.get(), std::chrono::milliseconds(kSettingsLockWaitMilliseconds))) {
-        return WriteFailure{target,
-                            error == EWOULDBLOCK ? "another Tilmora is saving its settings" : Reason(error)};
+    const fs::path folder = FolderOf(target);
+    // The folder, not a lock file: every writer of the folder shares it, and writers that
+    // came by different links to one file meet in the folder of its target.
+    const FolderLock lock(folder, std::chrono::milliseconds(kSettingsLockWaitMilliseconds));
+    if (const int error = lock.Error()) {
+        switch (error) {
+        case EWOULDBLOCK:
+            return WriteFailure{SaveProblem::LockHeld};
+        case ENOTDIR:
+            return WriteFailure{SaveProblem::NotAFolder, folder};
+        default:
+            return FailureIn(folder, error);
+        }
     }
     FileRead old = ReadRegularFile(target);
-    if (!old.missing && !old.failure.empty()) {
-        return WriteFailure{target, old.failure};
+    if (!old.missing && old.failure) {
+        return old.failure;
     }
     // Read-only is the owner's write bit, whoever runs the program: root may write any
     // file, and a rename would replace it though the folder alone allows that.
     if (!old.missing && (old.mode & S_IWUSR) == 0) {
-        return WriteFailure{target, "the file is read-only"};
+        return WriteFailure{SaveProblem::ReadOnly};
     }
     if (!old.missing && ::access(target.c_str(), W_OK) != 0) {
-        return Failure(target, errno);
+        return errno == EROFS ? WriteFailure{SaveProblem::FolderNotWritable, folder}
+                              : WriteFailure{SaveProblem::FileNotWritable};
     }
     SettingsFileText text = DecodeSettingsFile(std::move(old.content));
     edit(text.text);
     const std::string content = EncodeSettingsFile(text);
     // The reader refuses a larger file, so writing it would lose every setting at the next start.
     if (content.size() > kMaxSettingsFileBytes) {
-        return WriteFailure{target, "the settings would make it larger than 1 MiB"};
+        return WriteFailure{SaveProblem::ResultTooLarge};
     }
-    if (const auto [error, failed] = ReplaceFile(target, content, old); error != 0) {
-        return Failure(failed, error);
-    }
-    return std::nullopt;
+    return ReplaceFile(target, content, old);
 }
 
 } // namespace tilmora

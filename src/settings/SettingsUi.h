@@ -1,8 +1,9 @@
 #pragma once
 
 #include "common/MessageAnswer.h"
+#include "settings/SettingsProfile.h"
 
-#include <string>
+#include <filesystem>
 
 namespace tilmora {
 
@@ -12,9 +13,9 @@ public:
     virtual ~SettingsUi() = default;
     // "Do you want to save your current settings?", title "Tilmora", Yes (default) and No.
     virtual MessageAnswer AskSaveOnExit() = 0;
-    // Warning box, title "Tilmora", shown once for a save that could not be written;
-    // the text names the file and the system's reason.
-    virtual void ShowSaveFailure(const std::string& text) = 0;
+    // Warning box, title "Tilmora", shown once for a save that could not be written:
+    // it names the user's settings file and why.
+    virtual void ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) = 0;
 };
 
 } // namespace tilmora

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace tilmora {
 
@@ -51,10 +52,11 @@ AlertDialog::AlertDialog(SearchSelection& selection, QWidget* owner, double layo
     setTabOrder(yes_, no_);
     connect(yes_, &QPushButton::clicked, this, [this] { Answer(MessageAnswer::Yes); });
     connect(no_, &QPushButton::clicked, this, [this] { Answer(MessageAnswer::No); });
-    connect(dontShow_, &QCheckBox::clicked, this,
-            [this](bool checked) { SetBoxValue(selection_, kChkDontShow, checked ? 1 : 0); });
-
     dontShow_->setChecked(selection_.BoxValue(kChkDontShow) == 1);
+    // Every change that does not come from the selection: a click, the keyboard, or a
+    // screen reader's toggle.
+    connect(dontShow_, &QCheckBox::toggled, this,
+            [this](bool checked) { SetBoxValue(selection_, kChkDontShow, checked ? 1 : 0); });
     selection_.AddObserver(this);
     // The frame the window manager draws depends on these hints, so they come before the centring.
     MakeQuestionWindow(*this);
@@ -128,6 +130,7 @@ void AlertDialog::keyPressEvent(QKeyEvent* event) {
 
 void AlertDialog::BoxValueChanged(std::string_view box, int value) {
     if (box == kChkDontShow) {
+        const QSignalBlocker fromTheSelection(dontShow_);
         dontShow_->setChecked(value == 1);
     }
 }

@@ -8,10 +8,11 @@
 #include "ui/AboutBox.h"
 #include "ui/AlertDialog.h"
 #include "ui/CentreOnScreen.h"
-#include "ui/CoreText.h"
+#include "ui/FailureText.h"
 #include "ui/HelpBoxes.h"
 #include "ui/ModalBox.h"
 #include "ui/ProcessEndWait.h"
+#include "ui/SaveFailureText.h"
 #include "ui/SearchBox.h"
 #include "ui/TwipLayout.h"
 
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <array>
 #include <functional>
 #include <vector>
@@ -131,7 +133,10 @@ MainWindow::Controls MainWindow::PlaceControls(QWidget& client, TwipLayout& layo
     layout.Place(frame, 0, 240, 4250, 1860);
     for (std::size_t row = 0; row < kSiteRowCount; ++row) {
         const SearchSite& site = SiteCatalogue()[row];
-        auto* box = Named(new QCheckBox(TranslatedCoreText(site.caption), frame), site.boxName);
+        // The sites are named as they name themselves, in every language.
+        const QString name =
+            QString::fromUtf8(site.caption.data(), static_cast<qsizetype>(site.caption.size()));
+        auto* box = Named(new QCheckBox(name, frame), site.boxName);
         const TwipRect& place = kBoxPlaces[row];
         layout.Place(box, place.left, place.top, place.width, place.height);
     }
@@ -171,13 +176,15 @@ QWidget* MainWindow::BuildClientArea() {
         setTabOrder(previous, box);
         previous = box;
         box->setChecked(parts_.selection.BoxValue(box->objectName().toStdString()) == 1);
-        connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
+        // Every change that does not come from the selection: a click, the keyboard, or a
+        // screen reader's toggle (AT-SPI's action), which is no click.
+        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
             SetBoxValue(parts_.selection, box->objectName().toStdString(), checked ? 1 : 0);
         });
     }
     setTabOrder(previous, minimise);
     minimise->setChecked(parts_.selection.BoxValue(kChkMin) == 1);
-    connect(minimise, &QCheckBox::clicked, this,
+    connect(minimise, &QCheckBox::toggled, this,
             [this](bool checked) { SetBoxValue(parts_.selection, kChkMin, checked ? 1 : 0); });
 
     searchButton_->setDefault(true);
@@ -255,21 +262,34 @@ void MainWindow::BuildMenus() {
     searchBox_->SetWindowShortcuts(shortcuts);
 }
 
-void MainWindow::EndProgram(bool mayAsk) {
-    if (ending_) {
-        return;
+bool MainWindow::EndProgram() {
+    return End(false, true);
+}
+
+void MainWindow::EndSession(bool mayAsk) {
+    End(true, mayAsk);
+}
+
+bool MainWindow::End(bool bySession, bool mayAsk) {
+    if (end_ != EndState::Running) {
+        return end_ == EndState::Ended;
     }
-    ending_ = true;
-    if (mayAsk) {
-        ConfirmSaveOnExit(parts_.selection, parts_.settingsFiles, *this);
+    end_ = EndState::Asking;
+    const bool saved = !mayAsk || ConfirmSaveOnExit(parts_.selection, parts_.settingsFiles, *this);
+    if (!saved && !bySession) {
+        // The warning has told why; the unsaved ticks stay on screen.
+        end_ = EndState::Running;
+        return false;
     }
+    end_ = EndState::Ended;
     // Leaves every event loop, nested ones included; the windows go when main returns.
     QCoreApplication::exit(0);
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    EndProgram();
-    event->accept();
+    // A close while the save question is open leaves the decision to that question.
+    event->setAccepted(end_ != EndState::Asking && EndProgram());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -310,12 +330,14 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::BoxValueChanged(std::string_view box, int value) {
     if (auto* shown = findChild<QCheckBox*>(FromView(box))) {
+        // The selection's own change: it must not come back as a change of the box.
+        const QSignalBlocker fromTheSelection(shown);
         shown->setChecked(value == 1);
     }
 }
 
 void MainWindow::LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) {
-    if (!ending_) {
+    if (!Ending()) {
         parts_.launcher.LaunchUrl(address, ui, waits);
     }
 }
@@ -324,9 +346,9 @@ std::string MainWindow::QueryText() {
     return searchBox_->text().toStdString();
 }
 
-void MainWindow::ShowWarning(const std::string& text) {
-    ShowModalBox(this, {kProgramTitle, TranslatedCoreText(text).toStdString(), QMessageBox::Warning,
-                        ModalBoxButtons::Ok});
+void MainWindow::ShowWarning(const Failure& failure) {
+    ShowModalBox(
+        this, {kProgramTitle, FailureText(failure).toStdString(), QMessageBox::Warning, ModalBoxButtons::Ok});
 }
 
 void MainWindow::FocusSearchBox() {
@@ -344,15 +366,15 @@ void MainWindow::MinimiseMainWindow() {
 }
 
 void MainWindow::OpenQuickSearchPopup(const std::string& query) {
-    if (!ending_) {
+    if (!Ending()) {
         parts_.popupOpener.OpenQuickSearchPopup(
             ComposeSearchAddress(SiteCatalogue()[kPopupRow], query, parts_.hosts));
     }
 }
 
-void MainWindow::ShowMessage(const std::string& text) {
-    ShowModalBox(this, {kProgramTitle, TranslatedCoreText(text).toStdString(), QMessageBox::NoIcon,
-                        ModalBoxButtons::Ok});
+void MainWindow::ShowMessage(const Failure& failure) {
+    ShowModalBox(
+        this, {kProgramTitle, FailureText(failure).toStdString(), QMessageBox::NoIcon, ModalBoxButtons::Ok});
 }
 
 void MainWindow::ProcessPendingEvents() {
@@ -368,7 +390,7 @@ void MainWindow::FocusMainWindow() {
 }
 
 bool MainWindow::WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) {
-    return !ending_ && WaitForProcessEnd(process, timeout);
+    return !Ending() && WaitForProcessEnd(process, timeout);
 }
 
 MessageAnswer MainWindow::AskSaveOnExit() {
@@ -379,8 +401,9 @@ MessageAnswer MainWindow::AskSaveOnExit() {
                QMessageBox::NoIcon, ModalBoxButtons::YesNo});
 }
 
-void MainWindow::ShowSaveFailure(const std::string& text) {
-    ShowWarning(text);
+void MainWindow::ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) {
+    ShowModalBox(this, {kProgramTitle, SaveFailureText(file, failure).toStdString(), QMessageBox::Warning,
+                        ModalBoxButtons::Ok});
 }
 
 } // namespace tilmora

@@ -49,23 +49,29 @@ public:
     static double LeastLayoutFactor();
 
     // File > Exit and every close of the window: offers the save once, when the
-    // settings ask for it and `mayAsk` allows a question, then ends the program.
-    void EndProgram(bool mayAsk = true);
-    bool Ending() const { return ending_; }
+    // settings ask for it, then ends the program. A save that fails keeps the program
+    // open, so that the user can mend the cause and save, or exit again and answer No.
+    // True when the program ends.
+    bool EndProgram();
+    // The session is ending: as EndProgram, with the question only where `mayAsk`
+    // allows one, and the program ends whatever the save gives.
+    void EndSession(bool mayAsk);
+    // From the save question on, and for good once the program ends.
+    bool Ending() const { return end_ != EndState::Running; }
 
     std::string QueryText() override;
-    void ShowWarning(const std::string& text) override;
+    void ShowWarning(const Failure& failure) override;
     void FocusSearchBox() override;
     MessageAnswer ConfirmMultiSite() override;
     void MinimiseMainWindow() override;
     void OpenQuickSearchPopup(const std::string& query) override;
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const Failure& failure) override;
     void ProcessPendingEvents() override;
     void FocusMainWindow() override;
     bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override;
 
     MessageAnswer AskSaveOnExit() override;
-    void ShowSaveFailure(const std::string& text) override;
+    void ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +91,9 @@ private:
     void ShowHowto();
     void ShowAbout();
 
+    enum class EndState { Running, Asking, Ended };
+    bool End(bool bySession, bool mayAsk);
+
     void BoxValueChanged(std::string_view box, int value) override;
     // Once the program is ending, a search caught between two launches opens nothing more.
     void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override;
@@ -94,7 +103,7 @@ private:
     QPushButton* searchButton_ = nullptr;
     AlertDialog* alert_ = nullptr;
     QPointer<AboutBox> about_;
-    bool ending_ = false;
+    EndState end_ = EndState::Running;
     bool searching_ = false;
 };
 

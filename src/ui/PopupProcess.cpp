@@ -4,6 +4,7 @@
 #include "ui/ModalBox.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace tilmora {
 
@@ -14,15 +15,29 @@ PopupProcess::PopupProcess(std::string helperPath, double layoutFactor)
     helper_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(&helper_, &QProcess::readyReadStandardOutput, [this] { ReadReports(); });
     QObject::connect(&helper_, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            // The reason, such as an address longer than the system takes as an argument.
-            Failed(QCoreApplication::translate("PopupProcess", "could not be started (%1)")
-                       .arg(helper_.errorString()));
+        if (error != QProcess::FailedToStart) {
+            return;
         }
+        // The program `tilmora` alone: the helper comes in a package of its own.
+        if (!QFileInfo::exists(QString::fromStdString(helperPath_))) {
+            Failed(QCoreApplication::translate("PopupProcess",
+                                               "The quick-search popup is not installed. Install the package "
+                                               "tilmora-quicksearch to use it."));
+            return;
+        }
+        // The reason, such as an address longer than the system takes as an argument.
+        Failed(QCoreApplication::translate(
+                   "PopupProcess",
+                   "Unable to open the quick-search popup: its program %1 could not be started (%2).")
+                   .arg(QString::fromStdString(helperPath_), helper_.errorString()));
     });
     QObject::connect(&helper_, &QProcess::finished, [this] {
         if (!ready_) {
-            Failed(QCoreApplication::translate("PopupProcess", "ended before its window opened"));
+            Failed(
+                QCoreApplication::translate(
+                    "PopupProcess",
+                    "Unable to open the quick-search popup: its program %1 ended before its window opened.")
+                    .arg(QString::fromStdString(helperPath_)));
         }
     });
 }
@@ -75,11 +90,8 @@ void PopupProcess::ReadReports() {
     }
 }
 
-void PopupProcess::Failed(const QString& reason) {
-    const std::string text = QCoreApplication::translate(
-                                 "PopupProcess", "Unable to open the quick-search popup: its program %1 %2.")
-                                 .arg(QString::fromStdString(helperPath_), reason)
-                                 .toStdString();
+void PopupProcess::Failed(const QString& sentence) {
+    const std::string text = sentence.toStdString();
     // Shown from the event loop, so that the search that opened the popup has returned first.
     QMetaObject::invokeMethod(
         &helper_,

@@ -23,8 +23,9 @@ public:
     PopupProcess& operator=(const PopupProcess&) = delete;
 
     // Not open: starts the popup program on `address`. Open: shows its window
-    // again and nothing more; `address` is then not used. A program that cannot
-    // be started, or ends before its window is up, is reported in a message box.
+    // again and nothing more; `address` is then not used. A program that is not
+    // installed, cannot be started, or ends before its window is up, is reported in
+    // a message box.
     void OpenQuickSearchPopup(const std::string& address) override;
 
     bool IsOpen() const;
@@ -39,7 +40,8 @@ public:
 
 private:
     void ReadReports();
-    void Failed(const QString& reason);
+    // Shows the sentence of a failure.
+    void Failed(const QString& sentence);
 
     std::string helperPath_;
     double layoutFactor_;

@@ -2,8 +2,10 @@
 # Runs the built program on a private X server with a window manager and drives it with
 # real key and mouse events: a query with a space and an ampersand, two sites ticked with
 # the mouse, Enter, Yes in the alert dialog. The recording browser must get both addresses
-# byte for byte in catalogue order. Then the window is closed: with "Show Save Confirm" set
-# the program asks once, Yes saves every setting, and the program ends.
+# byte for byte in catalogue order, the ampersand encoded. Then the window is closed: with
+# "Show Save Confirm" set the program asks once, Yes saves every setting, and the program
+# ends. Last, with the settings folder read-only, Yes at File > Exit warns and the program
+# stays open; File > Exit again with No ends it, and the file is as it was.
 # Usage: end-to-end-test.sh TILMORA RECORDING_BROWSER SAVER_KEYS
 #   SAVER_KEYS: the file of the keys a save writes, one a line, in the order it writes them.
 set -euo pipefail
@@ -28,6 +30,11 @@ click_twips() {
 menu_bar_height() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { printf "%d\n", h - 3045 * w / 4245 }'
+}
+
+# True while no visible window has exactly this title.
+no_window() {
+    ! visible_window "$1" >/dev/null
 }
 
 # True when the file holds at least this many bytes.
@@ -72,7 +79,8 @@ xdotool key Return
 alert=$(wait_for_window "Tilmora - Alert!") || fail "no alert dialog"
 click_twips "$alert" 0 967 1147 3015 # cmdyes
 
-query="10179 x&wing"
+# The ampersand would split the site's parameter; the space stays for the browser to encode.
+query="10179 x%26wing"
 # Each record: the field count, the stub's own path, then the address, each ended by a NUL.
 printf '2\0%s\0%s\0' \
     "$recorder" "http://www.auctionbrick.com/cgi-bin/auction/auction.pl?searchstring=$query&searchtype=keyword&action=search" \
@@ -88,4 +96,45 @@ timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end"
 wait "$pid" || fail "the program failed"
 
 diff <(echo "[Tilmora]"; keys True) "$settings" || fail "unexpected settings file"
-echo "two addresses launched, settings saved once, program ended"
+
+# A visible window with this title other than the window $2.
+other_window() {
+    local found
+    for found in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        [[ $found == "$2" ]] || { echo "$found"; return 0; }
+    done
+    return 1
+}
+
+# Root writes any folder, so for root the folder is read-only by a mount of the program's own.
+cp "$settings" "$work/saved"
+folder=$(dirname "$settings")
+if ((EUID == 0)); then
+    unshare --mount sh -c 'mount --bind -o ro "$1" "$1" && exec "$2"' sh "$folder" "$program" >"$work/read-only.log" 2>&1 &
+else
+    chmod a-w "$folder"
+    "$program" >"$work/read-only.log" 2>&1 &
+fi
+pid=$!
+session_pids+=("$pid")
+window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window with the read-only folder"
+xdotool windowactivate --sync "$window"
+click_twips "$window" "$bar" 270 600 4245 # chkauctionbrick: now clear
+xdotool key ctrl+x
+question=$(wait_for_window "Tilmora") || fail "no save question at File > Exit"
+xdotool windowactivate --sync "$question" key Return
+warning=$(wait_until 30 other_window "Tilmora" "$question") || fail "no warning of the failed save"
+xdotool windowactivate --sync "$warning" key Return
+wait_until 30 no_window "Tilmora" || fail "the warning stayed"
+kill -0 "$pid" 2>/dev/null || fail "the program ended though its settings were not saved"
+visible_window "$TILMORA_MAIN_WINDOW_TITLE" >/dev/null || fail "the main window went though its settings were not saved"
+
+# Exit again, and No this time: the program ends and the file is as it was.
+xdotool windowactivate --sync "$window" key ctrl+x
+question=$(wait_for_window "Tilmora") || fail "no save question at the second File > Exit"
+xdotool windowactivate --sync "$question" key alt+n
+timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end on No"
+wait "$pid" || fail "the program failed"
+((EUID == 0)) || chmod u+w "$folder"
+cmp "$work/saved" "$settings" || fail "the settings file changed"
+echo "two addresses launched, settings saved once, program ended; a failed save kept it open"

@@ -1,5 +1,6 @@
 #include "browser/DefaultBrowserLauncher.h"
 
+#include "FailureDescription.h"
 #include "InMemoryRegistry.h"
 #include "StandInProcess.h"
 
@@ -15,7 +16,9 @@ class RecordingUi : public LauncherUi {
 public:
     explicit RecordingUi(Log& log)
         : log_(log) {}
-    void ShowMessage(const std::string& text) override { log_.push_back("message: " + text); }
+    void ShowMessage(const Failure& failure) override {
+        log_.push_back("message: " + testing_support::Describe(failure));
+    }
     void ProcessPendingEvents() override { log_.push_back("events"); }
     void FocusMainWindow() override { log_.push_back("focus"); }
     bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {
@@ -40,7 +43,7 @@ public:
         }
         return {std::nullopt, testing_support::StandInProcess()};
     }
-    std::optional<std::string> failure;
+    std::optional<Failure> failure;
     bool hasProcess = true;
 
 private:
@@ -74,16 +77,25 @@ TEST(LaunchUrl, WithoutABrowserTellsTheUserAndStartsNothing) {
     Fixture f;
     f.RegisterBrowser(R"(C:\browser.exe %1)");
     f.Launch("http://h/");
-    EXPECT_EQ(f.log, (Log{"message: Unable to open URL. Install browser first!"}));
+    EXPECT_EQ(f.log, (Log{"message: NoBrowser"}));
 }
 
 TEST(LaunchUrl, ProgramThatCannotStartIsReportedWithItsReason) {
     Fixture f;
     f.RegisterBrowser(R"("/gone/browser" "%1")");
-    f.starter.failure = "The program /gone/browser is missing.";
+    f.starter.failure = Failure{FailureKind::BrowserNotStarted, {"/gone/browser", "it is missing"}, {}};
     f.Launch("http://h/");
     EXPECT_EQ(f.log, (Log{R"(start "/gone/browser" "http://h/")",
-                          "message: Unable to open URL. The program /gone/browser is missing."}));
+                          "message: BrowserNotStarted | /gone/browser | it is missing"}));
+}
+
+TEST(LaunchUrl, AddressTooLongForTheSystemIsReportedAsSuch) {
+    Fixture f;
+    f.RegisterBrowser(R"("/usr/share/applications/web.desktop" "%1")");
+    f.starter.failure = Failure{FailureKind::AddressTooLong, {}, {}};
+    f.Launch("http://h/");
+    EXPECT_EQ(f.log,
+              (Log{R"(start "/usr/share/applications/web.desktop" "http://h/")", "message: AddressTooLong"}));
 }
 
 TEST(LaunchUrl, LooksTheBrowserUpAfreshForEveryAddress) {
@@ -94,9 +106,9 @@ TEST(LaunchUrl, LooksTheBrowserUpAfreshForEveryAddress) {
     f.Launch("http://b/");
     f.RegisterBrowser(R"("/second" "%1")");
     f.Launch("http://c/");
-    EXPECT_EQ(f.log, (Log{R"(start "/first" "http://a/")", "wait 2000 ms", "events", "focus",
-                          "message: Unable to open URL. Install browser first!",
-                          R"(start "/second" "http://c/")", "wait 2000 ms", "events", "focus"}));
+    EXPECT_EQ(f.log,
+              (Log{R"(start "/first" "http://a/")", "wait 2000 ms", "events", "focus", "message: NoBrowser",
+                   R"(start "/second" "http://c/")", "wait 2000 ms", "events", "focus"}));
 }
 
 TEST(LaunchUrl, AfterTwoWholeWaitsTheRestOfTheRunDoesNotWait) {

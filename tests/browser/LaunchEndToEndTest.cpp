@@ -19,7 +19,7 @@ namespace {
 using Launches = std::vector<std::vector<std::string>>;
 using Boxes = std::vector<std::string>;
 
-const std::string kNoBrowser = "Unable to open URL. Install browser first!";
+const std::string kNoBrowser = "NoBrowser";
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
     std::vector<char*> result;
@@ -163,7 +163,7 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
         {"1 MiB query",
          [](BrowserFixture& desktop) { desktop.RegisterRecordingBrowser(); },
          std::string(1 << 20, 'q'),
-         {"Unable to open URL. ", "tilmora-test-browser.desktop\"", "Argument list too long"}},
+         {"AddressTooLong"}},
         {"no handler at all", [](BrowserFixture&) {}, "10179", {kNoBrowser}},
         {"mimeapps names a missing entry",
          [&](BrowserFixture& desktop) { mimeapps(desktop, "missing.desktop"); },

@@ -20,7 +20,7 @@ constexpr const char* kCommandKey = "http\\shell\\open\\command";
 
 class CountingUi : public LauncherUi {
 public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowMessage(const Failure& failure) override { messages.push_back(failure); }
     void ProcessPendingEvents() override { ++events; }
     void FocusMainWindow() override { ++focuses; }
     // The core's own wait: the window's wait runs the event loop meanwhile.
@@ -30,7 +30,7 @@ public:
                                    static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
     }
 
-    std::vector<std::string> messages;
+    std::vector<Failure> messages;
     int events = 0;
     int focuses = 0;
     int waits = 0;
@@ -84,7 +84,7 @@ TEST_F(LaunchOnWindows, EveryAddressReachesTheBrowserByteForByteOneAfterAnother)
         // Each launch waited until its stub had written its record and ended.
         ASSERT_EQ(recording_.Records().size(), addresses.size());
     }
-    EXPECT_EQ(ui_.messages, std::vector<std::string>{});
+    EXPECT_TRUE(ui_.messages.empty());
     EXPECT_EQ(ui_.waits, 40);
     EXPECT_EQ(waits_.wholeWaits, 0);
     EXPECT_EQ(ui_.events, 40);
@@ -102,7 +102,7 @@ TEST_F(LaunchOnWindows, WithoutTheKeyTellsTheUserAndStartsNothing) {
     ASSERT_EQ(RegDeleteTreeA(HKEY_CLASSES_ROOT, kCommandKey), ERROR_SUCCESS);
     ASSERT_FALSE(RegisteredCommand());
     launcher_.LaunchUrl("http://example.com/", ui_, waits_);
-    EXPECT_EQ(ui_.messages, (std::vector<std::string>{"Unable to open URL. Install browser first!"}));
+    EXPECT_EQ(ui_.messages, (std::vector<Failure>{{FailureKind::NoBrowser, {}, {}}}));
     EXPECT_EQ(ui_.events, 0);
     EXPECT_EQ(ui_.focuses, 0);
     EXPECT_EQ(ui_.waits, 0);
@@ -115,12 +115,10 @@ TEST_F(LaunchOnWindows, ProgramThatCannotStartIsReportedWithItsReason) {
     RegisterCommand("\"C:\\nowhere\\browser.exe\" \"%1\"");
     launcher_.LaunchUrl("http://example.com/", ui_, waits_);
     ASSERT_EQ(ui_.messages.size(), 1u);
-    EXPECT_EQ(
-        ui_.messages[0].rfind("Unable to open URL. The program \"C:\\nowhere\\browser.exe\" could not be "
-                              "started: ",
-                              0),
-        0u)
-        << ui_.messages[0];
+    EXPECT_EQ(ui_.messages[0].kind, FailureKind::ProgramNotStarted);
+    EXPECT_EQ(ui_.messages[0].arguments, std::vector<std::string>{"C:\\nowhere\\browser.exe"});
+    EXPECT_EQ(ui_.messages[0].error.category(), std::system_category());
+    EXPECT_NE(ui_.messages[0].error.value(), 0);
     EXPECT_EQ(ui_.focuses, 0);
 }
 

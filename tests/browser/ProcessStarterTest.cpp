@@ -1,6 +1,7 @@
 #include "browser/ProcessStarter.h"
 
 #include "BrowserFixture.h"
+#include "FailureDescription.h"
 #include "browser/WindowsArguments.h"
 
 #include <cerrno>
@@ -86,19 +87,20 @@ TEST(SystemProcessStarter, NamesTheEntryAndTheReasonWhenItCannotStartAndStartsNo
     struct Case {
         fs::path entry;
         std::string address;
-        std::string reason;
+        std::string described;
     };
     const Case cases[] = {
-        {desktop.Root() / "missing.desktop", "http://h/", "not the desktop entry of an installed program"},
-        {desktop.Root() / "folder.desktop", "http://h/", "not the desktop entry of an installed program"},
-        {entry, std::string(1 << 20, 'a'), "Argument list too long"},
+        {desktop.Root() / "missing.desktop", "http://h/",
+         "BrowserNotAnEntry | " + (desktop.Root() / "missing.desktop").string()},
+        {desktop.Root() / "folder.desktop", "http://h/",
+         "BrowserNotAnEntry | " + (desktop.Root() / "folder.desktop").string()},
+        // Past the kernel's limit on one argument: the address's fault, not the browser's.
+        {entry, std::string(1 << 20, 'a'), "AddressTooLong"},
     };
     for (const auto& c : cases) {
         const ProcessStart started = MakeSystemProcessStarter()->Start(CommandLine(c.entry, c.address));
         ASSERT_TRUE(started.failure.has_value()) << c.entry;
-        EXPECT_NE(started.failure->find("\"" + c.entry.string() + "\""), std::string::npos)
-            << *started.failure;
-        EXPECT_NE(started.failure->find(c.reason), std::string::npos) << *started.failure;
+        EXPECT_EQ(testing_support::Describe(*started.failure), c.described);
         EXPECT_TRUE(started.process.Empty());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

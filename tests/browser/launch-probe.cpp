@@ -3,9 +3,10 @@
 // [--no-wait] QUERY_FILE BOX...` ticks the boxes and searches for the bytes of
 // QUERY_FILE, with every site's host set to HOST when given, and then the host
 // named NAME in the host table to its own HOST. Only the windows are stood in
-// for: each message is printed as one line "message: TEXT", and the wait for
+// for: each message is printed as one line "message: FAILURE" (Describe), and the wait for
 // a started browser polls its handle; --no-wait takes the waits away.
 
+#include "FailureDescription.h"
 #include "browser/SystemBrowserLauncher.h"
 #include "search/SearchRun.h"
 #include "search/SiteCatalogue.h"
@@ -25,12 +26,14 @@ public:
         : query_(std::move(query))
         , wait_(wait) {}
     std::string QueryText() override { return query_; }
-    void ShowWarning(const std::string& text) override { ShowMessage(text); }
+    void ShowWarning(const Failure& failure) override { ShowMessage(failure); }
     void FocusSearchBox() override {}
     MessageAnswer ConfirmMultiSite() override { return MessageAnswer::Yes; }
     void MinimiseMainWindow() override {}
     void OpenQuickSearchPopup(const std::string&) override {}
-    void ShowMessage(const std::string& text) override { std::cout << "message: " << text << std::endl; }
+    void ShowMessage(const Failure& failure) override {
+        std::cout << "message: " << testing_support::Describe(failure) << std::endl;
+    }
     void ProcessPendingEvents() override {}
     void FocusMainWindow() override {}
     bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {

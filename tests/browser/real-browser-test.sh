@@ -2,8 +2,10 @@
 # A search over all fifteen sites into a real browser made the default of a private desktop
 # (Xvfb, openbox, a session bus, HOME and XDG folders of its own), with every site's host
 # pointed at an HTTP server on 127.0.0.1: twice, with the browser not yet running and then
-# running. The server must receive the fifteen requests in catalogue order each time, path and
-# query exact, and the browser must show one window and no other (no profile error).
+# running. The query holds every character that would break an address. The server must
+# receive the fifteen requests in catalogue order each time, path and query exact, each
+# query parameter decoded as a site decodes it must be the text typed, and the browser must
+# show one window and no other (no profile error).
 # Usage: real-browser-test.sh firefox-esr|chromium LAUNCH_PROBE HTTP_SERVER
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -20,8 +22,10 @@ start_session
 register_real_browser "$browser" || fail "cannot make it the default browser"
 start_request_server "$server" || fail "no HTTP server"
 
-# The fifteen sites in catalogue order, with the query as the browser sends it.
-q="Tilmora%2010179"
+# The fifteen sites in catalogue order, with the query as the browser sends it: Tilmora
+# encodes & # + ; and %, the browser the spaces.
+typed='A & B #1+2; 100%'
+q="A%20%26%20B%20%231%2B2%3B%20100%25"
 cat >"$work/expected" <<EOT
 /cgi-bin/auction/auction.pl?searchstring=$q&searchtype=keyword&action=search
 /instructions/common/search-action.cfm?search=$q
@@ -39,7 +43,7 @@ cat >"$work/expected" <<EOT
 /N.asp?q=$q
 /cgi-bin/invcgis/psearch?query=$q
 EOT
-printf 'Tilmora 10179' >"$work/query"
+printf '%s' "$typed" >"$work/query"
 
 # The top-level windows the window manager has been given.
 windows() {
@@ -63,6 +67,14 @@ in_catalogue_order() {
           used[i] = 1; ++place }' "$work/expected" "$1"
 }
 
+# The first parameter of each request, form-decoded as a site's script reads it ('+' a
+# space, then the escapes), one a line.
+site_queries() {
+    python3 -c 'import sys, urllib.parse
+for line in sys.stdin:
+    print(urllib.parse.parse_qsl(urllib.parse.urlsplit(line.rstrip("\n")).query, keep_blank_values=True)[0][1])' <"$1"
+}
+
 search() {
     local run=$1
     # Two eBay sites share a path: one of them by another loopback name, so that the browser
@@ -74,6 +86,10 @@ search() {
     sleep 1 # anything more, or a dialog, would come now
     page_requests | sed -n "$((15 * run - 14)),\$p" >"$work/got-$run"
     in_catalogue_order "$work/got-$run" || fail "run $run: wrong requests: $(diff "$work/expected" "$work/got-$run")"
+    local read others
+    read=$(site_queries "$work/got-$run") || fail "run $run: the requests could not be decoded"
+    others=$(grep -v -x -F -e "$typed" <<<"$read" || true)
+    [[ -z "$others" ]] || fail "run $run: the sites would read $others, not $typed"
     (($(windows) == 1)) || fail "run $run: $(windows) windows: $(xprop -root _NET_CLIENT_LIST)"
 }
 

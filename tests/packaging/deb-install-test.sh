@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs the packages that deb-build-test.sh made with apt-get, as a user would, and runs
 # /usr/bin/tilmora on a private X server: first tilmora alone, whose quick-search box must say
-# that the popup cannot be opened, then with tilmora-quicksearch, whose popup window must open.
+# that the popup is not installed and which package brings it; then two site boxes are ticked
+# through the accessibility bus, as a screen reader does, and a search must open both. Then
+# with tilmora-quicksearch, whose popup window must open.
 # Then it purges both and checks against their dpkg -L lists that nothing of them is left.
 # Changes the system, so it needs root; it skips (77) otherwise.
-# Usage: deb-install-test.sh OUT   (VERSION in the environment)
+# Usage: deb-install-test.sh OUT RECORDING_BROWSER   (VERSION in the environment)
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 source "$here/../support/desktop-session.sh"
 out=$1
+recorder=$2
 packages=(tilmora tilmora-quicksearch)
 
 if [[ $(id -u) -ne 0 ]]; then
@@ -67,7 +70,8 @@ install_package() {
 }
 
 # The program on a private desktop with a session bus and the accessibility bus, over which
-# alert-text.py reads the message boxes. Only the quick-search box is ticked.
+# alert-text.py reads the message boxes. Only the quick-search box is ticked, and the
+# several-sites alert is off.
 start_program() {
     # The files of the previous run's servers would be taken for this run's.
     rm -f "$work/display" "$work/bus"
@@ -79,7 +83,7 @@ start_program() {
     export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y.log" 2>&1 &
     session_pids+=($!)
-    printf '[Tilmora]\nLugnet Popup=True\n' >"$XDG_CONFIG_HOME/Tilmora/Settings.ini"
+    printf "[Tilmora]\nLugnet Popup=True\nDon't Show Alert=True\n" >"$XDG_CONFIG_HOME/Tilmora/Settings.ini"
     /usr/bin/tilmora >"$work/tilmora.log" 2>&1 &
     session_pids+=($!)
     window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
@@ -92,6 +96,8 @@ if [[ -e "$marker" ]]; then remove_packages; fi
 touch "$marker"
 use_scratch_home
 mkdir -p "$XDG_CONFIG_HOME/Tilmora"
+register_browser "$recorder %u"
+export TILMORA_BROWSER_RECORD="$work/launches"
 # The quick search's page must not reach out to the real site: a proxy that refuses everything.
 use_web_engine_flags 127.0.0.1:9
 
@@ -100,8 +106,20 @@ install_package tilmora
 ! is_installed tilmora-quicksearch || fail "tilmora-quicksearch came with tilmora"
 start_program
 text=$(/usr/bin/python3 "$here/alert-text.py" Tilmora) || fail "no message box"
-[[ "$text" == "Unable to open the quick-search popup: its program /usr/libexec/tilmora/tilmora-popup could not be started (execvp: No such file or directory)." ]] ||
+[[ "$text" == "The quick-search popup is not installed. Install the package tilmora-quicksearch to use it." ]] ||
     fail "unexpected message: $text"
+box=$(wait_for_window "Tilmora") || fail "no window of the message box"
+xdotool windowactivate --sync "$box" key Return
+# No click reaches the boxes: their accessible toggle action ticks them, which clears the
+# quick-search box, and Enter searches both sites.
+/usr/bin/python3 "$here/toggle-boxes.py" tilmora Brickset Peeron || fail "the boxes could not be toggled"
+xdotool windowactivate --sync "$window" key Return
+# Each record: the field count, the stub's own path, then the address, each ended by a NUL.
+printf '2\0%s\0%s\0' "$recorder" "http://www.brickset.com/search.aspx?Query=6020" \
+    "$recorder" "http://www.peeron.com/cgi-bin/invcgis/psearch?query=6020" >"$work/expected"
+holds_expected() { [[ -f "$work/launches" && $(stat -c %s "$work/launches") -ge $(stat -c %s "$work/expected") ]]; }
+wait_until 30 holds_expected || fail "the sites ticked over the accessibility bus were not both opened"
+cmp "$work/expected" "$work/launches" || fail "unexpected launches: $(tr '\0' ' ' <"$work/launches")"
 end_session
 
 # With the helper, the popup opens.

@@ -64,4 +64,27 @@ xdotool key --clearmodifiers ctrl+x
 timeout 10 tail --pid="$program" -f /dev/null || fail "the program did not end"
 helper_gone() { ! pgrep -f "^$prefix/libexec/tilmora/tilmora-popup" >/dev/null; }
 wait_until 10 helper_gone || fail "the helper outlived the program"
-echo "installed program ran from $prefix"
+
+# In German, both programs find their translations from where they lie: the alert of a
+# search of two sites, then the quick search's window, carry German titles.
+printf '[Tilmora]\nBrickset=True\nPeeron=True\nLugnet Popup=False\n' >"$defaults"
+LANGUAGE=de "$prefix/bin/tilmora" >"$work/tilmora-de.log" 2>&1 &
+program=$!
+session_pids+=("$program")
+window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window in German"
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers ctrl+d
+xdotool type --delay 20 "6020"
+xdotool key Return
+alert=$(wait_for_window "Tilmora - Achtung!") || fail "no German alert"
+# The close keystroke answers No.
+xdotool windowactivate --sync "$alert" key --clearmodifiers alt+F4
+printf '[Tilmora]\nLugnet Popup=True\n' >"$defaults"
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers ctrl+d
+xdotool key Return
+wait_for_window "Tilmora - Lugnet-Set-Schnellsuche" >/dev/null || fail "no German quick-search window"
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers ctrl+x
+timeout 10 tail --pid="$program" -f /dev/null || fail "the program did not end"
+echo "installed program ran from $prefix, in English and German"

@@ -12,6 +12,10 @@ share/icons/hicolor/scalable/apps/$APP_ID.svg
 share/man/man1/tilmora.1.gz
 share/metainfo/$APP_ID.metainfo.xml
 share/tilmora/Default.ini
+share/tilmora/translations/tilmora_da.qm
+share/tilmora/translations/tilmora_de.qm
+share/tilmora/translations/tilmora_fr.qm
+share/tilmora/translations/tilmora_nl.qm
 LIST
 }
 

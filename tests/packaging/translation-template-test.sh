@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The build collects every text the user sees into a translation template: the
-# windows' own texts and the core's marked ones, each exactly as the program shows it.
+# windows' own texts and the sentences of the core's failures, each exactly as the program shows it.
 # Usage: translation-template-test.sh BUILD_DIR TEMPLATE
 set -euo pipefail
 build=$1
@@ -23,6 +23,9 @@ To save your search settings, use &quot;Save Current Settings&quot; in the File 
 Please select at least one search site.
 The search query contains a character that cannot be passed to the browser.
 Unable to open URL. Install browser first!
-Lugnet Popup (QuickSearch)
+Unable to open the quick-search popup: its program %1 could not be started (%2).
+Unable to open URL. The search address is longer than the system allows.
+The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.
+The settings could not be saved to %1: the folder %2 cannot be written to.
 TEXTS
 exit $failed

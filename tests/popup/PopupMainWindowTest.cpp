@@ -112,8 +112,8 @@ TEST_F(PopupMainWindowTest, MissingPopupProgramIsReportedAndTheMainWindowGoesOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(shown = ModalBoxAnswers::TakeAnswered()).empty(); },
                                 kWaitMilliseconds));
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_THAT(shown[0].text, HasSubstr("Unable to open the quick-search popup"));
-    EXPECT_THAT(shown[0].text, HasSubstr("/nonexistent/tilmora-popup could not be started"));
+    EXPECT_EQ(shown[0].text,
+              "The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.");
 
     // A site search afterwards still reaches the launcher.
     Search(QStringLiteral("10179"), "chkbricklink");
@@ -126,8 +126,12 @@ TEST_F(PopupMainWindowTest, PopupKeepsItsProportionToTheMainWindowAtTheCommonFac
     MakeWindow(TILMORA_POPUP_PROGRAM);
     Search(QStringLiteral("6399"), "chkpic");
     ASSERT_TRUE(reports_->Next("loaded"));
-    const double ratio = reports_->State()["width"].toInt() / double(window_->centralWidget()->width());
+    const QJsonObject state = reports_->State();
+    const double ratio = state["width"].toInt() / double(window_->centralWidget()->width());
     EXPECT_NEAR(ratio, 3360.0 / 4245.0, 0.03 * 3360.0 / 4245.0);
+    // The popup program speaks the main program's language (the test's, see TestApplication).
+    EXPECT_EQ(state["title"].toString(),
+              QCoreApplication::translate("frmPopup", "Tilmora - Lugnet Set Popup"));
 }
 
 TEST_F(PopupMainWindowTest, MinimisingSearchLeavesThePopupInView) {

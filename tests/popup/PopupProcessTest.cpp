@@ -10,10 +10,14 @@
 #include "search/SiteCatalogue.h"
 #include "ui/ModalBox.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -89,23 +93,36 @@ TEST_F(PopupProcessTest, OpensCentredWindowOnTheQuery) {
     ModalBoxAnswers::Reset();
 }
 
-TEST_F(PopupProcessTest, KeepsTheQueryExactlyAsTyped) {
+// The value of the page's parameter q, decoded as a site's form handler decodes it.
+std::string QueryAsTheSiteReadsIt(const std::string& target) {
+    const QUrlQuery parameters(QUrl(QString::fromStdString(target)).query(QUrl::FullyEncoded));
+    QByteArray value = parameters.queryItemValue(QStringLiteral("q"), QUrl::FullyEncoded).toUtf8();
+    return QByteArray::fromPercentEncoding(value.replace('+', ' ')).toStdString();
+}
+
+TEST_F(PopupProcessTest, TheSiteGetsTheQueryAsTyped) {
     const struct {
         std::string query;
-        std::string target; // what the browser asks the server for
+        std::string encoded; // in the address; the web engine encodes the rest
+        std::string target;  // what the web engine asks the server for
     } cases[] = {
-        {" castle & knights #6080", "/quickset/search.cgi?q=%20castle%20&%20knights%20"},
-        {"café 6399#monorail", "/quickset/search.cgi?q=caf%C3%A9%206399"},
+        {" castle & knights #6080", " castle %26 knights %236080",
+         "/quickset/search.cgi?q=%20castle%20%26%20knights%20%236080"},
+        {"caf\xc3\xa9 6399", "caf\xc3\xa9 6399", "/quickset/search.cgi?q=caf%C3%A9%206399"},
+        {"A & B #1+2; 100%", "A %26 B %231%2B2%3B 100%25",
+         "/quickset/search.cgi?q=A%20%26%20B%20%231%2B2%3B%20100%25"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
         UseProgram(TILMORA_POPUP_PROGRAM);
         OpenAndWaitForPage(c.query);
 
-        const std::string address = "http://" + server_.Host() + "/quickset/search.cgi?q=" + c.query;
+        const std::string address = "http://" + server_.Host() + "/quickset/search.cgi?q=" + c.encoded;
         EXPECT_EQ(popup_->StartingAddress(), address);
         EXPECT_EQ(reports_->State()["startingAddress"].toString().toStdString(), address);
-        EXPECT_EQ(server_.TargetsUnder("/quickset/").back(), c.target);
+        const std::string target = server_.TargetsUnder("/quickset/").back();
+        EXPECT_EQ(target, c.target);
+        EXPECT_EQ(QueryAsTheSiteReadsIt(target), c.query);
     }
 }
 
@@ -242,13 +259,23 @@ TEST_F(PopupProcessTest, QueryTooLongForTheSystemIsReportedWithTheReason) {
     EXPECT_THAT(shown.at(0).text, HasSubstr("Argument list too long"));
 }
 
-TEST_F(PopupProcessTest, ProgramThatCannotStartOrEndsAtOnceIsReported) {
+TEST_F(PopupProcessTest, ProgramNotInstalledThatCannotStartOrEndsAtOnceIsReported) {
+    QTemporaryDir folder;
+    const std::string notAProgram = folder.filePath(QStringLiteral("tilmora-popup")).toStdString();
+    QFile file(QString::fromStdString(notAProgram));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     const struct {
         std::string program;
-        std::string reason;
+        std::string text;
     } cases[] = {
-        {"/nonexistent/tilmora-popup", "could not be started"},
-        {"/bin/false", "ended before its window opened"},
+        // The package tilmora alone.
+        {"/nonexistent/tilmora-popup",
+         "The quick-search popup is not installed. Install the package tilmora-quicksearch to use it."},
+        {notAProgram, "Unable to open the quick-search popup: its program " + notAProgram +
+                          " could not be started (execvp: Permission denied)."},
+        {"/bin/false",
+         "Unable to open the quick-search popup: its program /bin/false ended before its window opened."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
@@ -263,8 +290,7 @@ TEST_F(PopupProcessTest, ProgramThatCannotStartOrEndsAtOnceIsReported) {
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(shown[0].title, "Tilmora");
             EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
-            EXPECT_THAT(shown[0].text, HasSubstr("Unable to open the quick-search popup"));
-            EXPECT_THAT(shown[0].text, HasSubstr(c.program + " " + c.reason));
+            EXPECT_EQ(shown[0].text, c.text);
             EXPECT_FALSE(popup_->IsOpen());
         }
     }

@@ -1,5 +1,6 @@
 #include "search/SearchRun.h"
 
+#include "FailureDescription.h"
 #include "RecordingLauncher.h"
 #include "search/SearchAddress.h"
 
@@ -15,7 +16,9 @@ namespace {
 class RecordingSearchUi : public SearchUi {
 public:
     std::string QueryText() override { return query; }
-    void ShowWarning(const std::string& text) override { log.push_back("warning: " + text); }
+    void ShowWarning(const Failure& failure) override {
+        log.push_back("warning: " + testing_support::Describe(failure));
+    }
     void FocusSearchBox() override { log.push_back("focus search box"); }
     MessageAnswer ConfirmMultiSite() override {
         log.push_back("confirm");
@@ -23,7 +26,9 @@ public:
     }
     void MinimiseMainWindow() override { log.push_back("minimise"); }
     void OpenQuickSearchPopup(const std::string& text) override { log.push_back("popup: " + text); }
-    void ShowMessage(const std::string& text) override { log.push_back("message: " + text); }
+    void ShowMessage(const Failure& failure) override {
+        log.push_back("message: " + testing_support::Describe(failure));
+    }
     void ProcessPendingEvents() override { log.push_back("events"); }
     void FocusMainWindow() override { log.push_back("focus main window"); }
     bool WaitForProcess(const ProcessHandle&, std::chrono::milliseconds) override { return true; }
@@ -88,10 +93,9 @@ TEST_P(StartSearchCases, RefusesConfirmsMinimisesAndRuns) {
     EXPECT_EQ(f.ui.log, c.log);
 }
 
-const std::string kEnterQuery = "warning: Please enter a search query in the search field.";
-const std::string kSelectSite = "warning: Please select at least one search site.";
-const std::string kNulInQuery =
-    "warning: The search query contains a character that cannot be passed to the browser.";
+const std::string kEnterQuery = "warning: EmptyQuery";
+const std::string kSelectSite = "warning: NoSiteSelected";
+const std::string kNulInQuery = "warning: QueryNotPassable";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartSearchCases,
@@ -172,6 +176,27 @@ TEST(RunSearch, ReadsEachBoxAndTheQueryWhenItGetsThere) {
     EXPECT_EQ(f.ui.log,
               (std::vector<std::string>{Launch("chkauctionbrick", "10179"), Launch("chkbricklink", "6399"),
                                         Launch("chkmisbi", "6399"), Launch("chkpeeron", "6399")}));
+}
+
+// The handler of a paste runs during each launch's wait, for the whole run; the query of
+// every later site and of the popup holds the NUL, so the run stops at the next of them.
+TEST(RunSearch, NulPastedDuringAWaitStopsTheRunWithTheWarning) {
+    const std::string withNul("ab\0cd", 5);
+    for (const bool popupTickedToo : {false, true}) {
+        SCOPED_TRACE(popupTickedToo ? "then the popup" : "then the sites");
+        Fixture f;
+        for (const char* box : {"chkbricklink", "chkebay", "chkpeeron"}) {
+            SetBoxValue(f.selection, box, 1);
+        }
+        f.midRun = [&](std::size_t) {
+            f.ui.query = withNul;
+            if (popupTickedToo) {
+                SetBoxValue(f.selection, "chkpic", 1);
+            }
+        };
+        RunSearch(f.Context());
+        EXPECT_EQ(f.ui.log, (std::vector<std::string>{Launch("chkbricklink"), kNulInQuery}));
+    }
 }
 
 TEST(RunSearch, TheLaunchesOfOneRunShareTheirWaitsAndTheNextRunStartsAfresh) {

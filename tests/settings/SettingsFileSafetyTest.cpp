@@ -6,12 +6,18 @@
 #include "settings/SettingsLoadSave.h"
 #include "settings/SettingsStorage.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -27,6 +33,7 @@ using testing_support::FileContent;
 using testing_support::FilesIn;
 using testing_support::GiveToUnprivileged;
 using testing_support::kSaverKeys;
+using testing_support::RunInChild;
 using testing_support::RunUnprivileged;
 using testing_support::TempFolder;
 using testing_support::TickedBoxes;
@@ -116,79 +123,147 @@ TEST(BadUserFile, UnreadableFileLoadsAsEmpty) {
     EXPECT_EQ(result, "0 quiet");
 }
 
-// Where the failing save runs: in the test, or in a child without root's rights.
-enum class Saver { Here, Unprivileged, WritesCutShort };
+// Where the failing save runs: in the test, in a child without root's rights, or in a
+// child with a mount namespace of its own, whose folder is a full disk or read-only.
+enum class Saver { Here, Unprivileged, WritesCutShort, OnFullDisk, OnReadOnlyMount };
 
-// The file a failed save names: the settings file, its temporary copy, its lock beside
-// it (no runtime folder in these cases), or the folder that could not hold it.
-enum class Named { File, Temporary, Lock, Folder };
+// What the message names besides the settings file: nothing, its folder, or the helper file
+// that something is in the way of.
+enum class Named { Nothing, Folder, Temporary };
 
-fs::path NamedFile(const SettingsFiles& files, Named named) {
-    switch (named) {
-    case Named::Temporary:
-        return files.userFile.string() + ".tmp";
-    case Named::Lock:
-        return files.userFile.string() + ".lock";
-    case Named::Folder:
-        return files.userFile.parent_path();
-    case Named::File:
-        break;
-    }
-    return files.userFile;
-}
-
-// What a failed save showed, and whether the file kept its bytes.
+// What a failed save showed, for each reason a save can fail.
 struct SaveFailureCase {
     const char* name;
     std::function<void(SettingsFiles&)> make; // may move the user file elsewhere
     Saver saver;
-    Named named;
-    std::string reason;
+    SaveProblem problem;
+    Named named = Named::Nothing;
+    std::string reason = {};
 };
 
-// Stands in for a full disk: writes past a few bytes fail.
+// Stands in for a file too large for the process: writes past a few bytes fail.
 void CutWritesShort() {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{16, 16};
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// A mount namespace of this process's own, so that what it mounts goes with it.
+bool OwnMounts() {
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// A disk of a few pages at `folder`, filled up once the settings file is on it.
+bool FullDiskAt(const fs::path& folder) {
+    return OwnMounts() && ::mount("tilmora-full", folder.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0;
+}
+
+void FillUp(const fs::path& folder) {
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+}
+
+bool ReadOnlyMountOf(const fs::path& folder) {
+    return OwnMounts() && ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+std::vector<std::string> Listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The bytes of a regular file; reading a pipe would wait for a writer.
+std::string ContentIfAFile(const fs::path& file) {
+    return fs::is_regular_file(file) ? FileContent(file) : "<not a file>";
+}
+
+// Saves, and tells what was shown, each warning followed by "|", and whether the file
+// or its folder changed.
+std::string SaveAndTell(const SettingsFiles& files) {
+    const std::string before = ContentIfAFile(files.userFile);
+    const std::vector<std::string> listed = Listing(files.userFile.parent_path());
+    FakeSettingsUi ui;
+    SearchSelection selection;
+    SetBoxValue(selection, "chkpeeron", 1);
+    SaveCurrentSettings(selection, files, ui);
+    std::string shown;
+    for (const std::string& warning : ui.warnings) {
+        shown += warning + "|";
+    }
+    if (ContentIfAFile(files.userFile) != before) {
+        shown += " the file changed";
+    }
+    if (Listing(files.userFile.parent_path()) != listed) {
+        shown += " the folder changed";
+    }
+    return shown;
+}
+
+std::string Attempt(const SaveFailureCase& c, SettingsFiles& files) {
+    switch (c.saver) {
+    case Saver::Here:
+        c.make(files);
+        return SaveAndTell(files);
+    case Saver::Unprivileged:
+    case Saver::WritesCutShort:
+        c.make(files);
+        return RunUnprivileged([&] {
+            if (c.saver == Saver::WritesCutShort) {
+                CutWritesShort();
+            }
+            return SaveAndTell(files);
+        });
+    case Saver::OnFullDisk:
+        return RunInChild([&] {
+            if (!FullDiskAt(files.userFile.parent_path())) {
+                return std::string("<no tmpfs: ") + std::strerror(errno) + ">";
+            }
+            c.make(files);
+            FillUp(files.userFile.parent_path());
+            return SaveAndTell(files);
+        });
+    case Saver::OnReadOnlyMount:
+        return RunInChild([&] {
+            c.make(files);
+            if (!ReadOnlyMountOf(files.userFile.parent_path())) {
+                return std::string("<no read-only mount: ") + std::strerror(errno) + ">";
+            }
+            return SaveAndTell(files);
+        });
+    }
+    return "<unknown saver>";
+}
+
 class FailedSave : public testing::TestWithParam<SaveFailureCase> {};
 
-TEST_P(FailedSave, WarnsOnceWithFileAndReasonAndKeepsTheFile) {
+TEST_P(FailedSave, WarnsOnceNamingTheSettingsFileAndTheReasonAndLeavesNoTrace) {
     const SaveFailureCase& c = GetParam();
-    const testing_support::ScopedEnvironment noRuntimeFolder("XDG_RUNTIME_DIR", std::nullopt);
     TempFolder folder;
     SettingsFiles files = FilesIn(folder);
-    c.make(files);
-    const std::string before = FileContent(files.userFile);
-    const fs::path temporary = files.userFile.string() + ".tmp";
-    const bool temporaryBefore = fs::exists(temporary);
-    const auto save = [&] {
-        FakeSettingsUi ui;
-        SearchSelection selection;
-        SetBoxValue(selection, "chkpeeron", 1);
-        SaveCurrentSettings(selection, files, ui);
-        std::string shown;
-        for (const std::string& warning : ui.warnings) {
-            shown += warning + "|";
-        }
-        return shown;
-    };
-    const std::string shown = c.saver == Saver::Here ? save() : RunUnprivileged([&] {
-        if (c.saver == Saver::WritesCutShort) {
-            CutWritesShort();
-        }
-        return save();
-    });
-    EXPECT_EQ(shown, "The settings could not be saved to " + NamedFile(files, c.named).string() + ": " +
-                         c.reason + ".|");
-    EXPECT_EQ(FileContent(files.userFile), before);
-    EXPECT_EQ(fs::exists(temporary), temporaryBefore);
+    const std::string shown = Attempt(c, files);
+    WriteFailure expected{c.problem, {}, c.reason};
+    if (c.named == Named::Folder) {
+        expected.where = files.userFile.parent_path();
+    } else if (c.named == Named::Temporary) {
+        expected.where = files.userFile.string() + ".tmp";
+    }
+    EXPECT_EQ(shown, testing_support::Described(files.userFile, expected) + "|");
+}
+
+void PlainFile(SettingsFiles& files) {
+    WriteFile(files.userFile, "[Tilmora]\nPeeron=False\n");
 }
 
 void MakeUnprivilegedFile(SettingsFiles& files) {
-    WriteFile(files.userFile, "[Tilmora]\nPeeron=False\n");
+    PlainFile(files);
     GiveToUnprivileged(files.userFile.parent_path());
     GiveToUnprivileged(files.userFile);
 }
@@ -200,35 +275,55 @@ void MakeReadOnlyFolder(SettingsFiles& files) {
 
 // Root may write any file, so a read-only file must stop root too.
 void MakeReadOnlyFile(SettingsFiles& files) {
-    WriteFile(files.userFile, "[Tilmora]\nPeeron=False\n");
+    PlainFile(files);
     ::chmod(files.userFile.c_str(), 0444);
 }
 
-void MakeTemporaryFolder(SettingsFiles& files) {
-    WriteFile(files.userFile, "[Tilmora]\nPeeron=False\n");
-    fs::create_directory(files.userFile.string() + ".tmp");
+// Another user's file, in a folder the saver may write.
+void MakeOthersFile(SettingsFiles& files) {
+    PlainFile(files);
+    GiveToUnprivileged(files.userFile.parent_path());
+}
+
+void MakeUnreadableFile(SettingsFiles& files) {
+    MakeUnprivilegedFile(files);
+    ::chmod(files.userFile.c_str(), 0200);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSave,
-    testing::Values(SaveFailureCase{"ReadOnlyFolder", MakeReadOnlyFolder, Saver::Unprivileged, Named::Lock,
-                                    "Permission denied"},
-                    SaveFailureCase{"ReadOnlyFile", MakeReadOnlyFile, Saver::Here, Named::File,
-                                    "the file is read-only"},
-                    SaveFailureCase{"WriteFails", MakeUnprivilegedFile, Saver::WritesCutShort,
-                                    Named::Temporary, "File too large"},
-                    SaveFailureCase{"TemporaryIsAFolder", MakeTemporaryFolder, Saver::Here, Named::Temporary,
-                                    "Is a directory"},
-                    SaveFailureCase{"Directory", [](SettingsFiles& f) { fs::create_directory(f.userFile); },
-                                    Saver::Here, Named::File, "Is a directory"},
+    testing::Values(SaveFailureCase{"ReadOnlyFolder", MakeReadOnlyFolder, Saver::Unprivileged,
+                                    SaveProblem::FolderNotWritable, Named::Folder},
+                    SaveFailureCase{"ReadOnlyFileSystem", PlainFile, Saver::OnReadOnlyMount,
+                                    SaveProblem::FolderNotWritable, Named::Folder},
+                    SaveFailureCase{"ReadOnlyFile", MakeReadOnlyFile, Saver::Here, SaveProblem::ReadOnly},
+                    SaveFailureCase{"AnotherUsersFile", MakeOthersFile, Saver::Unprivileged,
+                                    SaveProblem::FileNotWritable},
+                    SaveFailureCase{"UnreadableFile", MakeUnreadableFile, Saver::Unprivileged,
+                                    SaveProblem::FileNotReadable},
+                    SaveFailureCase{"FullDisk", PlainFile, Saver::OnFullDisk, SaveProblem::DiskFull},
+                    SaveFailureCase{"WriteTooLargeForTheProcess", MakeUnprivilegedFile, Saver::WritesCutShort,
+                                    SaveProblem::System, Named::Nothing, "File too large"},
+                    SaveFailureCase{"TemporaryIsAFolder",
+                                    [](SettingsFiles& f) {
+                                        PlainFile(f);
+                                        fs::create_directory(f.userFile.string() + ".tmp");
+                                    },
+                                    Saver::Here, SaveProblem::InTheWay, Named::Temporary},
+                    SaveFailureCase{"FileIsAFolder",
+                                    [](SettingsFiles& f) { fs::create_directory(f.userFile); }, Saver::Here,
+                                    SaveProblem::IsAFolder},
+                    SaveFailureCase{"FileIsAPipe",
+                                    [](SettingsFiles& f) { ::mkfifo(f.userFile.c_str(), 0600); }, Saver::Here,
+                                    SaveProblem::NotAFile},
                     SaveFailureCase{"TooLarge", [](SettingsFiles& f) { MakeHugeFile(f.userFile); },
-                                    Saver::Here, Named::File, "File too large"},
+                                    Saver::Here, SaveProblem::FileTooLarge},
                     SaveFailureCase{"FolderIsAFile",
                                     [](SettingsFiles& f) {
                                         WriteFile(f.userFile.parent_path() / "Tilmora", "x");
                                         f.userFile = f.userFile.parent_path() / "Tilmora" / "Settings.ini";
                                     },
-                                    Saver::Here, Named::Folder, "Not a directory"}),
+                                    Saver::Here, SaveProblem::NotAFolder, Named::Folder}),
     [](const auto& param) { return param.param.name; });
 
 TEST(SaveCurrentSettings, KeepsPermissionsAndWritesThroughLinks) {
@@ -254,6 +349,36 @@ TEST(SaveCurrentSettings, KeepsPermissionsAndWritesThroughLinks) {
     struct stat info {};
     ASSERT_EQ(::stat((elsewhere / "kept.ini").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// `sudo -E tilmora` and a save: the user's file stays the user's.
+TEST(SaveCurrentSettings, AsRootKeepsTheOwnerGroupAndModeOfAnotherUsersFile) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can save another user's file";
+    }
+    TempFolder folder;
+    const SettingsFiles files = FilesIn(folder);
+    GiveToUnprivileged(folder.path());
+    // The other user writes the file, as their own Tilmora would.
+    ASSERT_EQ(RunUnprivileged([&] {
+                  WriteFile(files.userFile, "[Tilmora]\nLego=True\n");
+                  return std::to_string(::chmod(files.userFile.c_str(), 0640));
+              }),
+              "0");
+    struct stat before {};
+    ASSERT_EQ(::stat(files.userFile.c_str(), &before), 0);
+    ASSERT_NE(before.st_uid, 0u);
+
+    FakeSettingsUi ui;
+    EXPECT_TRUE(SaveCurrentSettings(SearchSelection{}, files, ui));
+    EXPECT_TRUE(ui.warnings.empty());
+    EXPECT_EQ(ReadIniValue(FileContent(files.userFile), "Tilmora", "Lego"), "False");
+    struct stat after {};
+    ASSERT_EQ(::stat(files.userFile.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino); // replaced, not written in place
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
 }
 
 // The portable writer edits in place; the system's private-profile writer rewrites
@@ -284,21 +409,24 @@ TEST(SaveCurrentSettings, FirstSaveMakesPrivateFolders) {
     EXPECT_TRUE(ui.warnings.empty());
 }
 
-TEST(WriteSetting, TwoProcessesWritingAtOnceLoseNoKey) {
+// Eight writers, each reading, editing and replacing the file once per key, all at once.
+TEST(WriteSetting, EightProcessesWritingAtOnceLoseNoKey) {
+    constexpr int kWriters = 8;
+    constexpr int kKeysEach = 500;
     TempFolder folder;
     const SettingsFiles files = FilesIn(folder);
     int gate[2];
     ASSERT_EQ(::pipe(gate), 0);
     std::vector<int> writers;
-    for (const char* prefix : {"A", "B"}) {
-        writers.push_back(testing_support::StartChild([&, prefix] {
+    for (int writer = 0; writer < kWriters; ++writer) {
+        writers.push_back(testing_support::StartChild([&, writer] {
             char go;
             ::close(gate[1]);
             if (::read(gate[0], &go, 1) != 0) {
                 ::_exit(4);
             }
-            for (int i = 0; i < 200; ++i) {
-                const std::string key = prefix + std::to_string(i);
+            for (int i = 0; i < kKeysEach; ++i) {
+                const std::string key = "W" + std::to_string(writer) + "-" + std::to_string(i);
                 if (WriteSetting(files, "Tilmora", key, key + "-value")) {
                     ::_exit(5);
                 }
@@ -306,22 +434,23 @@ TEST(WriteSetting, TwoProcessesWritingAtOnceLoseNoKey) {
         }));
     }
     ::close(gate[0]);
-    ::close(gate[1]); // both start when the pipe closes
+    ::close(gate[1]); // all start when the pipe closes
     for (const int pid : writers) {
         const int status = testing_support::WaitForChild(pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     }
     const std::string content = FileContent(files.userFile);
     std::vector<std::string> lost;
-    for (const char* prefix : {"A", "B"}) {
-        for (int i = 0; i < 200; ++i) {
-            const std::string key = prefix + std::to_string(i);
+    for (int writer = 0; writer < kWriters; ++writer) {
+        for (int i = 0; i < kKeysEach; ++i) {
+            const std::string key = "W" + std::to_string(writer) + "-" + std::to_string(i);
             if (ReadIniValue(content, "Tilmora", key) != key + "-value") {
                 lost.push_back(key);
             }
         }
     }
     EXPECT_EQ(lost, std::vector<std::string>{});
+    EXPECT_EQ(Listing(folder.path()), std::vector<std::string>{"Settings.ini"});
 }
 
 // The nineteen saved values, in table order, as the file holds them.
@@ -365,10 +494,12 @@ TEST(SaveCurrentSettings, WriterKilledMidLoopLeavesOneWholeSave) {
         const std::vector<std::string> values = SavedValues(FileContent(files.userFile));
         EXPECT_TRUE(values == sitesSaved || values == popupSaved) << "round " << round;
     }
-    // The next save goes through although a killed writer may have left its temporary file.
+    // The next save goes through although a killed writer may have left its temporary file,
+    // which it replaces; no lock of a killed writer stays behind.
     SaveCurrentSettings(sites, files, ui);
     EXPECT_EQ(SavedValues(FileContent(files.userFile)), sitesSaved);
     EXPECT_TRUE(ui.warnings.empty());
+    EXPECT_EQ(Listing(folder.path()), std::vector<std::string>{"Settings.ini"});
 }
 
 // `head` padded with one comment line to `size` bytes.
@@ -402,9 +533,7 @@ TEST_P(NearTheCap, SaveKeepsTheFileLoadable) {
         EXPECT_TRUE(ui.warnings.empty());
         EXPECT_EQ(TickedBoxes(loaded), Boxes{"chkpeeron"});
     } else {
-        EXPECT_EQ(ui.warnings,
-                  std::vector<std::string>{"The settings could not be saved to " + files.userFile.string() +
-                                           ": the settings would make it larger than 1 MiB."});
+        EXPECT_EQ(ui.warnings, std::vector<std::string>{files.userFile.string() + ": ResultTooLarge"});
         EXPECT_EQ(FileContent(files.userFile), c.content);
         EXPECT_EQ(TickedBoxes(loaded), Boxes{"chklego"});
     }

@@ -2,10 +2,12 @@
 #include "settings/SettingsLoadSave.h"
 #include "settings/SettingsStorage.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -26,6 +28,7 @@ std::vector<std::string> Names(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
     }
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -35,42 +38,55 @@ SearchSelection SomeSelection() {
     return selection;
 }
 
-TEST(SettingsLock, LiesInTheRuntimeFolderOnePerRealFile) {
+// The lock is the folder itself: nothing is left that another user, root or a killed
+// writer could own, with a runtime folder or without.
+TEST(SettingsLock, LeavesNoLockFileAnywhere) {
+    for (const bool withRuntimeFolder : {true, false}) {
+        SCOPED_TRACE(withRuntimeFolder ? "with a runtime folder" : "without one");
+        TempFolder runtime;
+        const ScopedEnvironment runtimeFolder(
+            "XDG_RUNTIME_DIR", withRuntimeFolder ? std::optional(runtime.path().string()) : std::nullopt);
+        TempFolder settings;
+        const SettingsFiles files = FilesIn(settings);
+        TempFolder elsewhere;
+        const SettingsFiles linked{elsewhere.path() / "link.ini", {}};
+        fs::create_symlink(files.userFile, linked.userFile);
+
+        FakeSettingsUi ui;
+        SaveCurrentSettings(SomeSelection(), files, ui);
+        SaveCurrentSettings(SomeSelection(), linked, ui);
+        EXPECT_TRUE(ui.warnings.empty());
+        EXPECT_EQ(Names(settings.path()), std::vector<std::string>{"Settings.ini"});
+        EXPECT_EQ(Names(elsewhere.path()), std::vector<std::string>{"link.ini"});
+        EXPECT_EQ(Names(runtime.path()), std::vector<std::string>{});
+    }
+}
+
+// After `su otheruser` without `-`, the runtime folder is still the first user's.
+TEST(SettingsLock, ARuntimeFolderThatCannotBeWrittenToDoesNotMatter) {
     TempFolder runtime;
-    TempFolder settings;
+    ::chmod(runtime.path().c_str(), 0500);
     const ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime.path().string());
+    TempFolder settings;
     const SettingsFiles files = FilesIn(settings);
-    TempFolder elsewhere;
-    const SettingsFiles linked{elsewhere.path() / "link.ini", {}};
-    fs::create_symlink(files.userFile, linked.userFile);
-
-    FakeSettingsUi ui;
-    SaveCurrentSettings(SomeSelection(), files, ui);
-    SaveCurrentSettings(SomeSelection(), linked, ui);
-    EXPECT_TRUE(ui.warnings.empty());
+    testing_support::GiveToUnprivileged(settings.path());
+    const std::string shown = testing_support::RunUnprivileged([&] {
+        FakeSettingsUi ui;
+        SaveCurrentSettings(SomeSelection(), files, ui);
+        return ui.warnings.empty() ? std::string("saved") : ui.warnings.front();
+    });
+    EXPECT_EQ(shown, "saved");
     EXPECT_EQ(Names(settings.path()), std::vector<std::string>{"Settings.ini"});
-    const std::vector<std::string> locks = Names(runtime.path());
-    ASSERT_EQ(locks.size(), 1u);
-    EXPECT_TRUE(locks[0].starts_with("tilmora-Settings.ini-") && locks[0].ends_with(".lock")) << locks[0];
 }
 
-TEST(SettingsLock, LiesBesideTheFileWithoutRuntimeFolder) {
-    TempFolder settings;
-    const ScopedEnvironment noRuntimeFolder("XDG_RUNTIME_DIR", std::nullopt);
-    FakeSettingsUi ui;
-    SaveCurrentSettings(SomeSelection(), FilesIn(settings), ui);
-    EXPECT_TRUE(ui.warnings.empty());
-    EXPECT_EQ(FileContent(FilesIn(settings).userFile.string() + ".lock"), "");
-}
-
-// Another Tilmora saving through a link holds the lock until told to go on.
+// Another Tilmora, saving through a link from another folder, holds the lock of the file's
+// own folder until told to go on.
 TEST(SettingsLock, HeldLockFailsTheSaveWithinThreeSecondsAndKeepsTheFile) {
-    TempFolder runtime;
     TempFolder settings;
-    const ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime.path().string());
     const SettingsFiles files = FilesIn(settings);
     WriteFile(files.userFile, "[Tilmora]\nLego=False\n");
-    const fs::path link = settings.path() / "link.ini";
+    TempFolder elsewhere;
+    const fs::path link = elsewhere.path() / "link.ini";
     fs::create_symlink(files.userFile, link);
     int held[2];
     int release[2];
@@ -90,12 +106,10 @@ TEST(SettingsLock, HeldLockFailsTheSaveWithinThreeSecondsAndKeepsTheFile) {
 
     FakeSettingsUi ui;
     const auto start = std::chrono::steady_clock::now();
-    SaveCurrentSettings(SomeSelection(), files, ui);
+    EXPECT_FALSE(SaveCurrentSettings(SomeSelection(), files, ui));
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_LT(waited, std::chrono::seconds(3));
-    EXPECT_EQ(ui.warnings,
-              std::vector<std::string>{"The settings could not be saved to " + files.userFile.string() +
-                                       ": another Tilmora is saving its settings."});
+    EXPECT_EQ(ui.warnings, std::vector<std::string>{files.userFile.string() + ": LockHeld"});
     EXPECT_EQ(FileContent(files.userFile), "[Tilmora]\nLego=False\n");
 
     ASSERT_EQ(::write(release[1], &byte, 1), 1);

@@ -16,16 +16,22 @@ namespace tilmora::testing_support {
 // Settings.ini and Default.ini in this folder.
 SettingsFiles FilesIn(const TempFolder& folder);
 
+// "FILE: Problem", followed by " WHERE" or " (REASON)" where the failure has one.
+std::string Described(const std::filesystem::path& file, const WriteFailure& failure);
+
 class FakeSettingsUi : public SettingsUi {
 public:
     MessageAnswer AskSaveOnExit() override {
         ++questions;
         return answer;
     }
-    void ShowSaveFailure(const std::string& text) override { warnings.push_back(text); }
+    void ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) override {
+        warnings.push_back(Described(file, failure));
+    }
 
     MessageAnswer answer = MessageAnswer::No;
     int questions = 0;
+    // Each as Described gives it.
     std::vector<std::string> warnings;
 };
 
@@ -34,8 +40,11 @@ std::string Utf16(const std::string& ascii, bool bigEndian = false);
 
 // POSIX systems only.
 //
-// Runs `body` in a child process without root's right to ignore file permissions, and
-// returns what it returned. Paths it uses must first go through GiveToUnprivileged.
+// Runs `body` in a child process and returns what it returned; "<child failed>" when
+// the child did not end normally.
+std::string RunInChild(const std::function<std::string()>& body);
+// The same without root's right to ignore file permissions. Paths it uses must first
+// go through GiveToUnprivileged.
 std::string RunUnprivileged(const std::function<std::string()>& body);
 void GiveToUnprivileged(const std::filesystem::path& path);
 

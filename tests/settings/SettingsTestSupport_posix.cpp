@@ -31,15 +31,21 @@ int WaitForChild(int pid) {
 }
 
 std::string RunUnprivileged(const std::function<std::string()>& body) {
+    return RunInChild([&] {
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(2);
+        }
+        return body();
+    });
+}
+
+std::string RunInChild(const std::function<std::string()>& body) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) {
         return "<no pipe>";
     }
     const int pid = StartChild([&] {
         ::close(pipeEnds[0]);
-        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-            ::_exit(2);
-        }
         const std::string result = body();
         const ssize_t wrote = ::write(pipeEnds[1], result.data(), result.size());
         ::_exit(wrote == static_cast<ssize_t>(result.size()) ? 0 : 3);

@@ -68,8 +68,10 @@ window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
-# A home of its own, so the program neither reads nor writes the tester's settings.
+# A home of its own, so the program neither reads nor writes the tester's settings; and English
+# windows, whatever the tester's language, unless a test asks for another.
 use_scratch_home() {
+    export LANGUAGE=en
     export HOME="$work/home"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
     export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$work/runtime"

@@ -391,6 +391,50 @@ TEST_F(MainWindowTest, ClickingThePopupBoxClearsTheSiteBoxesOnScreenAtOnce) {
     EXPECT_FALSE(Box("chkpic").isChecked());
 }
 
+// Screen readers and switch access toggle a box through its accessible action, which
+// is no click; a program's toggle() is none either.
+TEST_F(MainWindowTest, BoxesChangedWithoutAClickChangeTheSelectionAndItsRulesRun) {
+    Start();
+    const std::vector<std::pair<const char*, std::function<void(QCheckBox&)>>> ways{
+        {"accessible toggle action",
+         [](QCheckBox& box) {
+             QAccessible::queryAccessibleInterface(&box)->actionInterface()->doAction(
+                 QAccessibleActionInterface::toggleAction());
+         }},
+        {"toggle()",
+         [](QCheckBox& box) {
+             box.toggle();
+         }},
+    };
+    for (const auto& [way, change] : ways) {
+        SCOPED_TRACE(way);
+        UncheckAllSites(selection);
+        change(Box("chkbrickset"));
+        change(Box("chkpeeron"));
+        change(Box("chkmin"));
+        change(Box("chkdontshow")); // on the alert dialog
+        EXPECT_EQ(selection.BoxValue("chkbrickset"), 1);
+        EXPECT_EQ(selection.BoxValue("chkpeeron"), 1);
+        EXPECT_EQ(selection.BoxValue(kChkMin), 1);
+        EXPECT_EQ(selection.BoxValue(kChkDontShow), 1);
+        // The popup rule runs and the site boxes on screen follow it.
+        change(Box("chkpic"));
+        EXPECT_EQ(selection.BoxValue("chkpic"), 1);
+        EXPECT_EQ(selection.BoxValue("chkbrickset"), 0);
+        EXPECT_FALSE(Box("chkpeeron").isChecked());
+        change(Box("chkmin"));
+        change(Box("chkdontshow"));
+        EXPECT_EQ(selection.BoxValue(kChkMin), 0);
+        EXPECT_EQ(selection.BoxValue(kChkDontShow), 0);
+        EXPECT_EQ(selection.BoxValue("chkpic"), 1);
+    }
+    // The program's own change shows on screen and runs the rule once: the site boxes it
+    // clears come back as no change of their own.
+    SetBoxValue(selection, "chkbricklink", 1);
+    EXPECT_TRUE(Box("chkbricklink").isChecked());
+    EXPECT_FALSE(Box("chkpic").isChecked());
+}
+
 TEST_F(MainWindowTest, AccessKeysPressSearchToggleTheMinimiseOptionAndOpenTheMenus) {
     Start();
     // An access key presses its button the way a click animates it, a moment later.
@@ -554,6 +598,72 @@ TEST_P(ExitQuestion, StaysOpenOnEscapeAndCloseUntilYesSavesOrNoDoesNot) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, ExitQuestion, testing::Values(MessageAnswer::Yes, MessageAnswer::No),
                          [](const auto& param) { return param.param == MessageAnswer::Yes ? "Yes" : "No"; });
+
+// The texts of the questions and warnings the answer queue answered, in order.
+std::vector<std::string> AnsweredTexts() {
+    std::vector<std::string> texts;
+    for (const ModalBoxRequest& request : ModalBoxAnswers::TakeAnswered()) {
+        texts.push_back(request.text);
+    }
+    return texts;
+}
+
+const char kSaveQuestion[] = "Do you want to save your current settings?";
+
+// Read-only stops root too, so the save at exit fails whoever runs the tests.
+TEST_F(MainWindowTest, FailedSaveAtExitKeepsTheProgramOpenUntilTheUserAnswersNo) {
+    WriteFile(files.userFile, "[Tilmora]\nShow Save Confirm=True\n");
+    std::filesystem::permissions(files.userFile, std::filesystem::perms::owner_read);
+    Start();
+    QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
+    const std::string failure =
+        "The settings could not be saved to " + files.userFile.string() + ": the file is read-only.";
+    for (const auto& [way, end] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"File > Exit",
+              [this] {
+                  window->findChild<QAction*>("Exit")->trigger();
+              }},
+             {"close", [this] {
+                  window->close();
+              }}}) {
+        SCOPED_TRACE(way);
+        ModalBoxAnswers::AnswerNext(MessageAnswer::Yes);
+        ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
+        EXPECT_FALSE(EndsTheProgram(end));
+        EXPECT_THAT(AnsweredTexts(), ElementsAre(kSaveQuestion, failure));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(Box("chkbricklink").isChecked());
+    }
+    ModalBoxAnswers::AnswerNext(MessageAnswer::No);
+    EXPECT_TRUE(EndsTheProgram([this] { window->findChild<QAction*>("Exit")->trigger(); }));
+    EXPECT_THAT(AnsweredTexts(), ElementsAre(kSaveQuestion));
+}
+
+// The session manager ends the session: the program goes, as every other program does.
+TEST_F(MainWindowTest, FailedSaveAtTheEndOfTheSessionStillEndsTheProgram) {
+    WriteFile(files.userFile, "[Tilmora]\nShow Save Confirm=True\n");
+    std::filesystem::permissions(files.userFile, std::filesystem::perms::owner_read);
+    Start();
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Yes);
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
+    EXPECT_TRUE(EndsTheProgram([this] { window->EndSession(true); }));
+    EXPECT_EQ(AnsweredTexts().size(), 2U);
+}
+
+TEST_F(MainWindowTest, FailedSaveNamesTheSettingsFileAndWhatStandsInItsWay) {
+    const std::filesystem::path blocker = folder.path() / "Tilmora";
+    WriteFile(blocker, "not a folder");
+    files.userFile = blocker / "Settings.ini";
+    Start();
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
+    window->findChild<QAction*>("SaveSettings")->trigger();
+    const auto shown = ModalBoxAnswers::TakeAnswered();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].text, "The settings could not be saved to " + files.userFile.string() + ": " +
+                                 blocker.string() + " is a file, not a folder.");
+    EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(shown[0].title, "Tilmora");
+}
 
 TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
     Start();

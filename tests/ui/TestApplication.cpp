@@ -1,6 +1,8 @@
 #include "TestApplication.h"
 
+#include "generated/InstallLayout.h"
 #include "ui/ModalBox.h"
+#include "ui/UserLanguage.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -17,9 +19,20 @@ void EnsureTestApplication() {
     static int argc = 1;
     static char name[] = "tilmora-tests";
     static char* argv[] = {name, nullptr};
+    // The windows' tests read English, whatever the machine's language, unless a run names
+    // one; the popup programs that they start inherit it.
+    static const bool language = [] {
+        return qputenv("LANGUAGE",
+                       qEnvironmentVariable("TILMORA_TEST_LANGUAGE", QStringLiteral("en")).toUtf8());
+    }();
     // Kept for the whole run: widgets of every test need it.
     static auto* application = new QApplication(argc, argv);
-    (void)application;
+    static const bool loaded = [] {
+        LoadUserLanguage(*application, kDataFolderFromProgram);
+        return true;
+    }();
+    (void)language;
+    (void)loaded;
 }
 
 ModalWatch::ModalWatch(std::function<void(QWidget&)> answer)

@@ -7,6 +7,9 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -89,6 +92,43 @@ TEST_P(WindowProportions, PictureIsExactlyItsTwipSquareAtTheCommonFactor) {
     const int side =
         static_cast<int>(std::lround(480 * factor * about.screen()->logicalDotsPerInch() / 1440));
     EXPECT_EQ(picture.size(), QSize(side, side));
+}
+
+// Run in each shipped language too (TILMORA_TEST_LANGUAGE, see CMakeLists.txt), with the
+// proportion cases above: longer captions may grow the common factor, but not past this.
+constexpr double kMostLayoutFactor = 1.6;
+
+class LanguageLayout : public UiTest {};
+
+TEST_F(LanguageLayout, FactorStaysWithinItsBoundAndTheExitQuestionFits) {
+    const double factor = CommonLayoutFactor();
+    RecordProperty("layout_factor", std::to_string(factor));
+    EXPECT_LE(factor, kMostLayoutFactor);
+
+    // A language whose file did not load would pass the rest in English.
+    const bool english = qEnvironmentVariable("TILMORA_TEST_LANGUAGE", QStringLiteral("en")) == u"en";
+    const QString groupCaption = QCoreApplication::translate("frmTilmora", "Search Site(s)");
+    EXPECT_EQ(groupCaption == u"Search Site(s)", english) << groupCaption.toStdString();
+
+    testing_support::TempFolder folder;
+    SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
+    SearchSelection selection;
+    NoLauncher launcher;
+    NoPopup popup;
+    const HostTable hosts = HostTable::BuiltIn();
+    MainWindow main({selection, files, launcher, hosts, popup, factor});
+    QStringList clipped{QStringLiteral("unseen")};
+    QString yes;
+    WhenModalShown([&](QWidget& box) {
+        clipped = tilmora::ClippedCaptions(box);
+        auto& question = dynamic_cast<QMessageBox&>(box);
+        yes = question.button(QMessageBox::Yes)->text();
+        question.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(main.AskSaveOnExit(), MessageAnswer::No);
+    EXPECT_EQ(clipped, QStringList());
+    // Qt's own buttons come in the language too.
+    EXPECT_EQ(yes == u"&Yes", english) << yes.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowProportions, testing::Values(0, 14), [](const auto& param) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace tilmora {
+
+// What the arguments ask for, by the GNU conventions: --help and --version print and
+// end, with no display needed; Qt's own options (-platform, -session and the like,
+// which a session manager gives when it restarts the program) go on to Qt.
+struct CommandLineChoice {
+    enum class Action { Run, Help, Version, Refuse };
+    Action action = Action::Run;
+    // For Refuse: the sentence that names the argument refused.
+    std::string refusal;
+};
+
+CommandLineChoice ReadCommandLine(int argc, const char* const argv[]);
+
+// The usage that --help prints, and a refusal after its sentence.
+std::string UsageText();
+
+} // namespace tilmora

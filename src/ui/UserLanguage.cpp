@@ -1,0 +1,52 @@
+#include "ui/UserLanguage.h"
+
+#include "generated/InstallLayout.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace tilmora {
+
+namespace {
+
+QString TranslationsFolder(const char* dataFolderFromProgram) {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString name = QString::fromLatin1(kTranslationsFolder);
+    if (programFolder.exists(name)) {
+        return programFolder.filePath(name);
+    }
+    const QDir dataFolder(programFolder.filePath(QString::fromLatin1(dataFolderFromProgram)));
+    return QDir::cleanPath(dataFolder.filePath(name));
+}
+
+bool IsEnglish(const QString& language) {
+    const QLocale locale(language);
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+} // namespace
+
+void LoadUserLanguage(QCoreApplication& application, const char* dataFolderFromProgram) {
+    const QString folder = TranslationsFolder(dataFolderFromProgram);
+    auto* program = new QTranslator(&application);
+    for (QString language : QLocale::system().uiLanguages()) {
+        if (IsEnglish(language)) {
+            break;
+        }
+        // "de-DE" is file "tilmora_de_DE.qm"; load() falls back to "tilmora_de.qm".
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (program->load(QStringLiteral("tilmora_") + language, folder)) {
+            QCoreApplication::installTranslator(program);
+            auto* qt = new QTranslator(&application);
+            if (qt->load(QStringLiteral("qtbase_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                QCoreApplication::installTranslator(qt);
+            }
+            return;
+        }
+    }
+}
+
+} // namespace tilmora

@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tilmora: unexpected argument &apos;%1&apos;</source>
+        <translation>tilmora: uventet argument “%1”</translation>
+    </message>
+    <message>
+        <source>tilmora: unrecognized option &apos;%1&apos;</source>
+        <translation>tilmora: ukendt tilvalg “%1”</translation>
+    </message>
+    <message>
+        <source>Usage: tilmora [OPTION]
+Search brick collector sites for a set number, name or keyword: type it, tick
+the sites and press Enter, and Tilmora opens the default web browser once for
+every ticked site.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+</source>
+        <translation>Brug: tilmora [TILVALG]
+Søg på klodssamleres websteder efter sætnummer, navn eller nøgleord: skriv det,
+markér stederne og tryk på Enter, så åbner Tilmora standardwebbrowseren én gang
+for hvert markeret sted.
+
+  --help     vis denne hjælp og afslut
+  --version  vis versionen og afslut
+
+Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>%1 not set</source>
+        <translation>%1 er ikke sat</translation>
+    </message>
+    <message>
+        <source>tilmora: no graphical display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
+        <translation>tilmora: ingen grafisk skærm at åbne vinduet på (hverken DISPLAY eller WAYLAND_DISPLAY er sat). Start Tilmora fra dit skrivebord eller over ssh med X-videresendelse (ssh -X).</translation>
+    </message>
+    <message>
+        <source>tilmora: no graphical display to open the window on (no display platform could start with %1, %2, %3). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
+        <translation>tilmora: ingen grafisk skærm at åbne vinduet på (ingen skærmplatform kunne starte med %1, %2, %3). Start Tilmora fra dit skrivebord eller over ssh med X-videresendelse (ssh -X).</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Please enter a search query in the search field.</source>
+        <translation>Skriv en søgning i søgefeltet.</translation>
+    </message>
+    <message>
+        <source>The search query contains a character that cannot be passed to the browser.</source>
+        <translation>Søgningen indeholder et tegn, som ikke kan gives videre til browseren.</translation>
+    </message>
+    <message>
+        <source>Please select at least one search site.</source>
+        <translation>Vælg mindst ét søgested.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. Install browser first!</source>
+        <translation>Adressen kan ikke åbnes. Installér først en browser!</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The browser &quot;%1&quot; could not be started: it is not the desktop entry of an installed program.</source>
+        <translation>Adressen kan ikke åbnes. Browseren “%1” kunne ikke startes: den er ikke skrivebordsfilen for et installeret program.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The browser &quot;%1&quot; could not be started: %2.</source>
+        <translation>Adressen kan ikke åbnes. Browseren “%1” kunne ikke startes: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The program &quot;%1&quot; could not be started: %2.</source>
+        <translation>Adressen kan ikke åbnes. Programmet “%1” kunne ikke startes: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The search address is longer than the system allows.</source>
+        <translation>Adressen kan ikke åbnes. Søgeadressen er længere, end systemet tillader.</translation>
+    </message>
+</context>
+<context>
+    <name>Howto</name>
+    <message>
+        <source>1. Enter Lego set number, set name, phrase, or keyword into the search box.</source>
+        <translation>1. Skriv et Lego-sætnummer, et sætnavn, en frase eller et nøgleord i søgefeltet.</translation>
+    </message>
+    <message>
+        <source>2. Click which websites you would like to include in your search.</source>
+        <translation>2. Markér de websteder, du vil have med i søgningen.</translation>
+    </message>
+    <message>
+        <source>3. Hit &apos;Enter&apos; or click the &apos;Search&apos; button.</source>
+        <translation>3. Tryk på Enter, eller klik på knappen “Søg”.</translation>
+    </message>
+    <message>
+        <source>4. A browser window will open for each website you chose and display results.</source>
+        <translation>4. Der åbnes et browservindue med resultaterne for hvert valgt websted.</translation>
+    </message>
+    <message>
+        <source>To save your search settings, use &quot;Save Current Settings&quot; in the File Menu.</source>
+        <translation>Brug “Gem aktuelle indstillinger” i menuen Filer for at gemme dine søgeindstillinger.</translation>
+    </message>
+    <message>
+        <source>To load default settings, use &quot;Load Default Settings&quot; in the File Menu.</source>
+        <translation>Brug “Indlæs standardindstillinger” i menuen Filer for at indlæse standardindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Tilmora - Howto</source>
+        <translation>Tilmora - Vejledning</translation>
+    </message>
+</context>
+<context>
+    <name>PopupProcess</name>
+    <message>
+        <source>Unable to open the quick-search popup: its program %1 could not be started (%2).</source>
+        <translation>Hurtigsøgningsvinduet kan ikke åbnes: dets program %1 kunne ikke startes (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to open the quick-search popup: its program %1 ended before its window opened.</source>
+        <translation>Hurtigsøgningsvinduet kan ikke åbnes: dets program %1 sluttede, før vinduet blev åbnet.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
+        <translation>Hurtigsøgningsvinduet er ikke installeret. Installér pakken tilmora-quicksearch for at bruge det.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: der kan ikke skrives i mappen %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a file, not a folder.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: %2 er en fil, ikke en mappe.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is a folder, not a file.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: det er en mappe, ikke en fil.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is not an ordinary file.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: det er ikke en almindelig fil.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be read.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: filen kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is read-only.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: filen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be written to.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: der kan ikke skrives i filen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is larger than 1 MiB.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: filen er større end 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: filen ville blive større end 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the disk is full.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: disken er fuld.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: en anden Tilmora er ved at gemme sine indstillinger.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is in the way.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: %2 er i vejen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Tilmora</source>
+        <translation>Om Tilmora</translation>
+    </message>
+    <message>
+        <source>© 2026 Tilmora developers</source>
+        <translation>© 2026 Tilmora-udviklerne</translation>
+    </message>
+    <message>
+        <source>Tilmora icon</source>
+        <translation>Tilmora-ikon</translation>
+    </message>
+    <message>
+        <source>Tilmora - Easter Egg</source>
+        <translation>Tilmora - Påskeæg</translation>
+    </message>
+    <message>
+        <source>There are no Easter Eggs in this program!!!</source>
+        <translation>Der er ingen påskeæg i dette program!!!</translation>
+    </message>
+</context>
+<context>
+    <name>frmPopup</name>
+    <message>
+        <source>Tilmora - Lugnet Set Popup</source>
+        <translation>Tilmora - Hurtigsøgning efter Lugnet-sæt</translation>
+    </message>
+    <message>
+        <source>Lugnet set quick search</source>
+        <translation>Hurtigsøgning efter Lugnet-sæt</translation>
+    </message>
+</context>
+<context>
+    <name>frmTilmora</name>
+    <message>
+        <source>Search Site(s)</source>
+        <translation>Søgested(er)</translation>
+    </message>
+    <message>
+        <source>Enter search query here:</source>
+        <translation>Skriv din søgning her:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Søg</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize while searching</source>
+        <translation>&amp;Minimér under søgning</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Filer</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default Settings</source>
+        <translation>Indlæs &amp;standardindstillinger</translation>
+    </message>
+    <message>
+        <source>Load &amp;Custom Settings</source>
+        <translation>Indlæs &amp;egne indstillinger</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Settings</source>
+        <translation>&amp;Gem aktuelle indstillinger</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>R&amp;ediger</translation>
+    </message>
+    <message>
+        <source>Ch&amp;eck all Search Sites</source>
+        <translation>Markér &amp;alle søgesteder</translation>
+    </message>
+    <message>
+        <source>&amp;Uncheck all Search Sites</source>
+        <translation>&amp;Fjern markering af alle søgesteder</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjælp</translation>
+    </message>
+    <message>
+        <source>&amp;Howto...</source>
+        <translation>&amp;Vejledning...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Om...</translation>
+    </message>
+    <message>
+        <source>Do you want to save your current settings?</source>
+        <translation>Vil du gemme dine aktuelle indstillinger?</translation>
+    </message>
+</context>
+<context>
+    <name>frmwarning</name>
+    <message>
+        <source>Tilmora - Alert!</source>
+        <translation>Tilmora - Advarsel!</translation>
+    </message>
+    <message>
+        <source>A browser window will open for EACH search site you checked.</source>
+        <translation>Der åbnes et browservindue for HVERT søgested, du har markeret.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to continue?</source>
+        <translation>Er du sikker på, at du vil fortsætte?</translation>
+    </message>
+    <message>
+        <source>In the future, do not show this warning</source>
+        <translation>Vis ikke denne advarsel fremover</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tilmora: unexpected argument &apos;%1&apos;</source>
+        <translation>tilmora: unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>tilmora: unrecognized option &apos;%1&apos;</source>
+        <translation>tilmora: unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: tilmora [OPTION]
+Search brick collector sites for a set number, name or keyword: type it, tick
+the sites and press Enter, and Tilmora opens the default web browser once for
+every ticked site.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+</source>
+        <translation>Aufruf: tilmora [OPTION]
+Durchsucht Klemmbaustein-Sammlerseiten nach Setnummer, Name oder Stichwort:
+Geben Sie es ein, kreuzen Sie die Seiten an und drücken Sie die Eingabetaste,
+dann öffnet Tilmora den Standard-Webbrowser einmal für jede angekreuzte Seite.
+
+  --help     diese Hilfe anzeigen und beenden
+  --version  die Version anzeigen und beenden
+
+Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf Englisch).
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>%1 not set</source>
+        <translation>%1 nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>tilmora: no graphical display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
+        <translation>tilmora: keine grafische Anzeige, auf der sich das Fenster öffnen lässt (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt). Starten Sie Tilmora aus Ihrer Arbeitsumgebung oder über ssh mit X-Weiterleitung (ssh -X).</translation>
+    </message>
+    <message>
+        <source>tilmora: no graphical display to open the window on (no display platform could start with %1, %2, %3). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
+        <translation>tilmora: keine grafische Anzeige, auf der sich das Fenster öffnen lässt (keine Anzeigeplattform ließ sich mit %1, %2, %3 starten). Starten Sie Tilmora aus Ihrer Arbeitsumgebung oder über ssh mit X-Weiterleitung (ssh -X).</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Please enter a search query in the search field.</source>
+        <translation>Bitte geben Sie einen Suchbegriff in das Suchfeld ein.</translation>
+    </message>
+    <message>
+        <source>The search query contains a character that cannot be passed to the browser.</source>
+        <translation>Der Suchbegriff enthält ein Zeichen, das sich nicht an den Browser übergeben lässt.</translation>
+    </message>
+    <message>
+        <source>Please select at least one search site.</source>
+        <translation>Bitte wählen Sie mindestens eine Suchseite aus.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. Install browser first!</source>
+        <translation>Die Adresse lässt sich nicht öffnen. Installieren Sie zuerst einen Browser!</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The browser &quot;%1&quot; could not be started: it is not the desktop entry of an installed program.</source>
+        <translation>Die Adresse lässt sich nicht öffnen. Der Browser „%1“ konnte nicht gestartet werden: Er ist nicht der Desktop-Eintrag eines installierten Programms.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The browser &quot;%1&quot; could not be started: %2.</source>
+        <translation>Die Adresse lässt sich nicht öffnen. Der Browser „%1“ konnte nicht gestartet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The program &quot;%1&quot; could not be started: %2.</source>
+        <translation>Die Adresse lässt sich nicht öffnen. Das Programm „%1“ konnte nicht gestartet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The search address is longer than the system allows.</source>
+        <translation>Die Adresse lässt sich nicht öffnen. Die Suchadresse ist länger, als das System erlaubt.</translation>
+    </message>
+</context>
+<context>
+    <name>Howto</name>
+    <message>
+        <source>1. Enter Lego set number, set name, phrase, or keyword into the search box.</source>
+        <translation>1. Geben Sie eine Lego-Setnummer, einen Setnamen, eine Wortgruppe oder ein Stichwort in das Suchfeld ein.</translation>
+    </message>
+    <message>
+        <source>2. Click which websites you would like to include in your search.</source>
+        <translation>2. Klicken Sie die Websites an, die die Suche einbeziehen soll.</translation>
+    </message>
+    <message>
+        <source>3. Hit &apos;Enter&apos; or click the &apos;Search&apos; button.</source>
+        <translation>3. Drücken Sie die Eingabetaste oder klicken Sie auf „Suchen“.</translation>
+    </message>
+    <message>
+        <source>4. A browser window will open for each website you chose and display results.</source>
+        <translation>4. Für jede gewählte Website öffnet sich ein Browserfenster mit den Ergebnissen.</translation>
+    </message>
+    <message>
+        <source>To save your search settings, use &quot;Save Current Settings&quot; in the File Menu.</source>
+        <translation>Um Ihre Sucheinstellungen zu speichern, wählen Sie „Aktuelle Einstellungen speichern“ im Menü „Datei“.</translation>
+    </message>
+    <message>
+        <source>To load default settings, use &quot;Load Default Settings&quot; in the File Menu.</source>
+        <translation>Um die Standardeinstellungen zu laden, wählen Sie „Standardeinstellungen laden“ im Menü „Datei“.</translation>
+    </message>
+    <message>
+        <source>Tilmora - Howto</source>
+        <translation>Tilmora - Anleitung</translation>
+    </message>
+</context>
+<context>
+    <name>PopupProcess</name>
+    <message>
+        <source>Unable to open the quick-search popup: its program %1 could not be started (%2).</source>
+        <translation>Das Schnellsuchfenster lässt sich nicht öffnen: Sein Programm %1 konnte nicht gestartet werden (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to open the quick-search popup: its program %1 ended before its window opened.</source>
+        <translation>Das Schnellsuchfenster lässt sich nicht öffnen: Sein Programm %1 wurde beendet, bevor sich sein Fenster öffnete.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
+        <translation>Das Schnellsuchfenster ist nicht installiert. Installieren Sie das Paket tilmora-quicksearch, um es zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: In den Ordner %2 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a file, not a folder.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is a folder, not a file.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is not an ordinary file.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be read.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is read-only.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be written to.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: In die Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is larger than 1 MiB.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die Datei ist größer als 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Die Datei würde größer als 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the disk is full.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: Ein anderes Tilmora speichert gerade seine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is in the way.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2 ist im Weg.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Tilmora</source>
+        <translation>Über Tilmora</translation>
+    </message>
+    <message>
+        <source>© 2026 Tilmora developers</source>
+        <translation>© 2026 Die Tilmora-Entwickler</translation>
+    </message>
+    <message>
+        <source>Tilmora icon</source>
+        <translation>Tilmora-Symbol</translation>
+    </message>
+    <message>
+        <source>Tilmora - Easter Egg</source>
+        <translation>Tilmora - Osterei</translation>
+    </message>
+    <message>
+        <source>There are no Easter Eggs in this program!!!</source>
+        <translation>In diesem Programm gibt es keine Ostereier!!!</translation>
+    </message>
+</context>
+<context>
+    <name>frmPopup</name>
+    <message>
+        <source>Tilmora - Lugnet Set Popup</source>
+        <translation>Tilmora - Lugnet-Set-Schnellsuche</translation>
+    </message>
+    <message>
+        <source>Lugnet set quick search</source>
+        <translation>Lugnet-Set-Schnellsuche</translation>
+    </message>
+</context>
+<context>
+    <name>frmTilmora</name>
+    <message>
+        <source>Search Site(s)</source>
+        <translation>Suchseite(n)</translation>
+    </message>
+    <message>
+        <source>Enter search query here:</source>
+        <translation>Suchbegriff hier eingeben:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize while searching</source>
+        <translation>Beim Suchen &amp;minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default Settings</source>
+        <translation>&amp;Standardeinstellungen laden</translation>
+    </message>
+    <message>
+        <source>Load &amp;Custom Settings</source>
+        <translation>&amp;Eigene Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Settings</source>
+        <translation>Aktuelle Einstellungen s&amp;peichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ch&amp;eck all Search Sites</source>
+        <translation>&amp;Alle Suchseiten auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Uncheck all Search Sites</source>
+        <translation>Alle Suchseiten ab&amp;wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Howto...</source>
+        <translation>&amp;Anleitung...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>Do you want to save your current settings?</source>
+        <translation>Möchten Sie Ihre aktuellen Einstellungen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>frmwarning</name>
+    <message>
+        <source>Tilmora - Alert!</source>
+        <translation>Tilmora - Achtung!</translation>
+    </message>
+    <message>
+        <source>A browser window will open for EACH search site you checked.</source>
+        <translation>Für JEDE ausgewählte Suchseite öffnet sich ein Browserfenster.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to continue?</source>
+        <translation>Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>In the future, do not show this warning</source>
+        <translation>Diese Warnung künftig nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tilmora: unexpected argument &apos;%1&apos;</source>
+        <translation>tilmora&#xa0;: argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>tilmora: unrecognized option &apos;%1&apos;</source>
+        <translation>tilmora&#xa0;: option non reconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Usage: tilmora [OPTION]
+Search brick collector sites for a set number, name or keyword: type it, tick
+the sites and press Enter, and Tilmora opens the default web browser once for
+every ticked site.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+</source>
+        <translation>Utilisation&#xa0;: tilmora [OPTION]
+Cherche un numéro, un nom ou un mot-clé de set sur les sites de collectionneurs de
+briques&#xa0;: saisissez-le, cochez les sites et appuyez sur Entrée, et Tilmora ouvre le
+navigateur web par défaut une fois pour chaque site coché.
+
+  --help     afficher cette aide et quitter
+  --version  afficher la version et quitter
+
+Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourcis clavier (en anglais).
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>%1 not set</source>
+        <translation>%1 non défini</translation>
+    </message>
+    <message>
+        <source>tilmora: no graphical display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
+        <translation>tilmora&#xa0;: aucun affichage graphique sur lequel ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini). Lancez Tilmora depuis votre bureau, ou via ssh avec le transfert X (ssh -X).</translation>
+    </message>
+    <message>
+        <source>tilmora: no graphical display to open the window on (no display platform could start with %1, %2, %3). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
+        <translation>tilmora&#xa0;: aucun affichage graphique sur lequel ouvrir la fenêtre (aucune plateforme d’affichage n’a pu démarrer avec %1, %2, %3). Lancez Tilmora depuis votre bureau, ou via ssh avec le transfert X (ssh -X).</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Please enter a search query in the search field.</source>
+        <translation>Veuillez saisir une recherche dans le champ de recherche.</translation>
+    </message>
+    <message>
+        <source>The search query contains a character that cannot be passed to the browser.</source>
+        <translation>La recherche contient un caractère qui ne peut pas être transmis au navigateur.</translation>
+    </message>
+    <message>
+        <source>Please select at least one search site.</source>
+        <translation>Veuillez sélectionner au moins un site de recherche.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. Install browser first!</source>
+        <translation>Impossible d’ouvrir l’adresse. Installez d’abord un navigateur&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The browser &quot;%1&quot; could not be started: it is not the desktop entry of an installed program.</source>
+        <translation>Impossible d’ouvrir l’adresse. Le navigateur «&#xa0;%1&#xa0;» n’a pas pu être lancé&#xa0;: ce n’est pas l’entrée de bureau d’un programme installé.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The browser &quot;%1&quot; could not be started: %2.</source>
+        <translation>Impossible d’ouvrir l’adresse. Le navigateur «&#xa0;%1&#xa0;» n’a pas pu être lancé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The program &quot;%1&quot; could not be started: %2.</source>
+        <translation>Impossible d’ouvrir l’adresse. Le programme «&#xa0;%1&#xa0;» n’a pas pu être lancé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The search address is longer than the system allows.</source>
+        <translation>Impossible d’ouvrir l’adresse. L’adresse de recherche est plus longue que ce que le système permet.</translation>
+    </message>
+</context>
+<context>
+    <name>Howto</name>
+    <message>
+        <source>1. Enter Lego set number, set name, phrase, or keyword into the search box.</source>
+        <translation>1. Saisissez un numéro de set Lego, un nom de set, une expression ou un mot-clé dans le champ de recherche.</translation>
+    </message>
+    <message>
+        <source>2. Click which websites you would like to include in your search.</source>
+        <translation>2. Cochez les sites web à inclure dans votre recherche.</translation>
+    </message>
+    <message>
+        <source>3. Hit &apos;Enter&apos; or click the &apos;Search&apos; button.</source>
+        <translation>3. Appuyez sur Entrée ou cliquez sur le bouton «&#xa0;Rechercher&#xa0;».</translation>
+    </message>
+    <message>
+        <source>4. A browser window will open for each website you chose and display results.</source>
+        <translation>4. Une fenêtre de navigateur s’ouvre pour chaque site choisi et affiche les résultats.</translation>
+    </message>
+    <message>
+        <source>To save your search settings, use &quot;Save Current Settings&quot; in the File Menu.</source>
+        <translation>Pour enregistrer vos paramètres de recherche, utilisez «&#xa0;Enregistrer les paramètres actuels&#xa0;» dans le menu Fichier.</translation>
+    </message>
+    <message>
+        <source>To load default settings, use &quot;Load Default Settings&quot; in the File Menu.</source>
+        <translation>Pour charger les paramètres par défaut, utilisez «&#xa0;Charger les paramètres par défaut&#xa0;» dans le menu Fichier.</translation>
+    </message>
+    <message>
+        <source>Tilmora - Howto</source>
+        <translation>Tilmora - Mode d’emploi</translation>
+    </message>
+</context>
+<context>
+    <name>PopupProcess</name>
+    <message>
+        <source>Unable to open the quick-search popup: its program %1 could not be started (%2).</source>
+        <translation>Impossible d’ouvrir la fenêtre de recherche rapide&#xa0;: son programme %1 n’a pas pu être lancé (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to open the quick-search popup: its program %1 ended before its window opened.</source>
+        <translation>Impossible d’ouvrir la fenêtre de recherche rapide&#xa0;: son programme %1 s’est arrêté avant l’ouverture de sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
+        <translation>La fenêtre de recherche rapide n’est pas installée. Installez le paquet tilmora-quicksearch pour l’utiliser.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le dossier %2 n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a file, not a folder.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: %2 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is a folder, not a file.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: c’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is not an ordinary file.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be read.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is read-only.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be written to.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le fichier n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is larger than 1 MiB.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le fichier dépasse 1 Mio.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le fichier dépasserait 1 Mio.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the disk is full.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: un autre Tilmora est en train d’enregistrer ses paramètres.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is in the way.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: %2 gêne l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Tilmora</source>
+        <translation>À propos de Tilmora</translation>
+    </message>
+    <message>
+        <source>© 2026 Tilmora developers</source>
+        <translation>© 2026 L’équipe Tilmora</translation>
+    </message>
+    <message>
+        <source>Tilmora icon</source>
+        <translation>Icône de Tilmora</translation>
+    </message>
+    <message>
+        <source>Tilmora - Easter Egg</source>
+        <translation>Tilmora - Œuf de Pâques</translation>
+    </message>
+    <message>
+        <source>There are no Easter Eggs in this program!!!</source>
+        <translation>Ce programme ne contient aucun œuf de Pâques&#xa0;!!!</translation>
+    </message>
+</context>
+<context>
+    <name>frmPopup</name>
+    <message>
+        <source>Tilmora - Lugnet Set Popup</source>
+        <translation>Tilmora - Recherche rapide de sets Lugnet</translation>
+    </message>
+    <message>
+        <source>Lugnet set quick search</source>
+        <translation>Recherche rapide de sets Lugnet</translation>
+    </message>
+</context>
+<context>
+    <name>frmTilmora</name>
+    <message>
+        <source>Search Site(s)</source>
+        <translation>Site(s) de recherche</translation>
+    </message>
+    <message>
+        <source>Enter search query here:</source>
+        <translation>Saisissez votre recherche ici&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize while searching</source>
+        <translation>Ré&amp;duire pendant la recherche</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default Settings</source>
+        <translation>Charger les paramètres par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>Load &amp;Custom Settings</source>
+        <translation>Charger les paramètres &amp;personnalisés</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Settings</source>
+        <translation>&amp;Enregistrer les paramètres actuels</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Ch&amp;eck all Search Sites</source>
+        <translation>&amp;Cocher tous les sites de recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Uncheck all Search Sites</source>
+        <translation>&amp;Décocher tous les sites de recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Howto...</source>
+        <translation>&amp;Mode d’emploi...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>Do you want to save your current settings?</source>
+        <translation>Voulez-vous enregistrer vos paramètres actuels&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>frmwarning</name>
+    <message>
+        <source>Tilmora - Alert!</source>
+        <translation>Tilmora - Attention&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A browser window will open for EACH search site you checked.</source>
+        <translation>Une fenêtre de navigateur s’ouvrira pour CHAQUE site de recherche coché.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to continue?</source>
+        <translation>Voulez-vous vraiment continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>In the future, do not show this warning</source>
+        <translation>À l’avenir, ne plus afficher cet avertissement</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+</TS>
