@@ -56,8 +56,8 @@ public:
     void ShowMessage(const Failure&) override { Fail("a launch failed"); }
     void ProcessPendingEvents() override {}
     void FocusMainWindow() override {}
-    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {
-        return WaitForEnd(static_cast<int>(process.Get()), static_cast<int>(timeout.count()));
+    bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) override {
+        return WaitForEnd(static_cast<int>(started.process.Get()), static_cast<int>(cap.count()));
     }
 };
 

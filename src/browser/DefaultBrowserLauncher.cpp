@@ -5,9 +5,11 @@
 
 namespace tilmora {
 
-DefaultBrowserLauncher::DefaultBrowserLauncher(Registry& registry, ProcessStarter& starter)
+DefaultBrowserLauncher::DefaultBrowserLauncher(Registry& registry, ProcessStarter& starter,
+                                               std::chrono::milliseconds readyWait)
     : registry_(registry)
-    , starter_(starter) {}
+    , starter_(starter)
+    , readyWait_(readyWait) {}
 
 void DefaultBrowserLauncher::LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) {
     const std::string program = FindBrowserProgram(registry_);
@@ -24,7 +26,7 @@ void DefaultBrowserLauncher::LaunchUrl(const std::string& address, LauncherUi& u
     }
     // One site after another: a browser still starting up cannot take the next address.
     if (!started.process.Empty() && waits.wholeWaits < kWholeWaitsPerRun &&
-        !ui.WaitForProcess(started.process, kLaunchWait)) {
+        !ui.WaitForProcess(started, readyWait_)) {
         ++waits.wholeWaits;
     }
     ui.ProcessPendingEvents();

@@ -11,12 +11,14 @@ namespace tilmora {
 // then waits a while for the started process (see LaunchWaits.h).
 class DefaultBrowserLauncher : public UrlLauncher {
 public:
-    DefaultBrowserLauncher(Registry& registry, ProcessStarter& starter);
+    DefaultBrowserLauncher(Registry& registry, ProcessStarter& starter,
+                           std::chrono::milliseconds readyWait = kReadyWait);
     void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override;
 
 private:
     Registry& registry_;
     ProcessStarter& starter_;
+    std::chrono::milliseconds readyWait_;
 };
 
 } // namespace tilmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/ProcessHandle.h"
+#include "browser/ProcessStarter.h"
 #include "common/Failure.h"
 
 #include <chrono>
@@ -17,9 +17,10 @@ public:
     virtual void ProcessPendingEvents() = 0;
     // Activates the main window without restoring it when minimised.
     virtual void FocusMainWindow() = 0;
-    // Runs the event loop until the process has ended or `timeout` has passed,
-    // so the windows keep answering meanwhile; true when the process ended.
-    virtual bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) = 0;
+    // Runs the event loop until the started process has ended, or it is a
+    // program that keeps running and has shown its first window, or `cap` has
+    // passed; the windows keep answering meanwhile. False when `cap` passed.
+    virtual bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) = 0;
 };
 
 } // namespace tilmora

@@ -1,8 +1,11 @@
+#include "browser/BrowserOutput.h"
 #include "browser/Gio_linux.h"
 #include "browser/ProcessStarter.h"
 #include "browser/WindowsArguments.h"
 
+#include <atomic>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
@@ -21,9 +24,34 @@ void InOwnSession(gpointer) {
 // the browser is adopted by init (or the desktop's subreaper) and never becomes
 // our zombie. A pidfd of it is something to wait on without being its parent;
 // one that has ended already needs no waiting.
-void KeepHandle(GDesktopAppInfo*, GPid pid, gpointer handle) {
+void KeepHandle(GDesktopAppInfo*, GPid pid, gpointer start) {
+    auto& started = *static_cast<ProcessStart*>(start);
     // Glibc 2.36's <sys/pidfd.h> lacks the C linkage C++ needs: the call itself.
-    *static_cast<ProcessHandle*>(handle) = ProcessHandle(syscall(SYS_pidfd_open, pid, 0));
+    started.process = ProcessHandle(syscall(SYS_pidfd_open, pid, 0));
+    started.processId = pid;
+}
+
+// A startup-notification id unique on this desktop. It carries no "_TIME"
+// part: that would be an X server time of the user's action, which this layer
+// has none of, and a made-up one could make the window manager keep the
+// browser's window from the focus.
+std::string NewStartupId() {
+    static std::atomic<unsigned> launches{0};
+    char host[256] = "";
+    gethostname(host, sizeof host - 1);
+    return "tilmora-" + std::to_string(getpid()) + "-" + host + "-" + std::to_string(++launches);
+}
+
+// A plain launch context, which GIO gives no startup id of its own; entries
+// that take part in startup notification get ours in their environment, and
+// report their first window by it.
+GAppLaunchContext* LaunchContext(const GioCalls& gio, GDesktopAppInfo* app, std::string& startupId) {
+    GAppLaunchContext* context = gio.newContext();
+    if (gio.entryFlag(app, "StartupNotify")) {
+        startupId = NewStartupId();
+        gio.setContextVariable(context, "DESKTOP_STARTUP_ID", startupId.c_str());
+    }
+    return context;
 }
 
 // Starts the desktop entry that the command line names with its arguments as
@@ -38,17 +66,19 @@ public:
         const GioCalls* gio = Gio();
         GDesktopAppInfo* app = gio == nullptr ? nullptr : gio->fromFile(entry.c_str());
         if (app == nullptr) {
-            return {Failure{FailureKind::BrowserNotAnEntry, {entry}, {}}, {}};
+            return {Failure{FailureKind::BrowserNotAnEntry, {entry}, {}}, {}, 0, {}};
         }
         GList* addresses = nullptr;
         for (auto word = words.rbegin(); word + 1 != words.rend(); ++word) {
             addresses = g_list_prepend(addresses, word->data());
         }
         const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        const int output = OpenBrowserOutput(std::filesystem::path(entry).stem().string());
         ProcessStart started;
+        GAppLaunchContext* context = LaunchContext(*gio, app, started.startupId);
         GError* error = nullptr;
-        if (!gio->launch(app, addresses, nullptr, G_SPAWN_SEARCH_PATH, InOwnSession, nullptr, KeepHandle,
-                         &started.process, input, -1, -1, &error)) {
+        if (!gio->launch(app, addresses, context, G_SPAWN_SEARCH_PATH, InOwnSession, nullptr, KeepHandle,
+                         &started, input, output, output, &error)) {
             // The kernel's limit on one argument (128 KiB), reported by GIO's helper program: the
             // address is too long, not the browser or that helper at fault.
             started.failure = g_error_matches(error, G_SPAWN_ERROR, G_SPAWN_ERROR_TOO_BIG)
@@ -57,6 +87,8 @@ public:
             g_error_free(error);
         }
         close(input);
+        close(output);
+        gio->unref(context);
         g_list_free(addresses);
         gio->unref(app);
         return started;

@@ -26,10 +26,15 @@ public:
             return {Failure{FailureKind::ProgramNotStarted,
                             {SplitWindowsCommandLine(commandLine).front()},
                             error},
+                    {},
+                    0,
                     {}};
         }
         CloseHandle(started.hThread);
-        return {std::nullopt, ProcessHandle(reinterpret_cast<ProcessHandle::Native>(started.hProcess))};
+        return {std::nullopt,
+                ProcessHandle(reinterpret_cast<ProcessHandle::Native>(started.hProcess)),
+                started.dwProcessId,
+                {}};
     }
 };
 

@@ -9,7 +9,7 @@ namespace tilmora {
 // The launcher the program uses: over this system's registry and process start.
 class SystemBrowserLauncher : public UrlLauncher {
 public:
-    SystemBrowserLauncher();
+    explicit SystemBrowserLauncher(std::chrono::milliseconds readyWait = kReadyWait);
     void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override;
 
 private:

@@ -7,11 +7,11 @@
 #include "settings/SettingsLoadSave.h"
 #include "ui/AboutBox.h"
 #include "ui/AlertDialog.h"
+#include "ui/BrowserWait.h"
 #include "ui/CentreOnScreen.h"
 #include "ui/FailureText.h"
 #include "ui/HelpBoxes.h"
 #include "ui/ModalBox.h"
-#include "ui/ProcessEndWait.h"
 #include "ui/SaveFailureText.h"
 #include "ui/SearchBox.h"
 #include "ui/TwipLayout.h"
@@ -389,8 +389,8 @@ void MainWindow::FocusMainWindow() {
     }
 }
 
-bool MainWindow::WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) {
-    return !Ending() && WaitForProcessEnd(process, timeout);
+bool MainWindow::WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) {
+    return !Ending() && WaitForBrowser(started, cap);
 }
 
 MessageAnswer MainWindow::AskSaveOnExit() {

@@ -68,7 +68,7 @@ public:
     void ShowMessage(const Failure& failure) override;
     void ProcessPendingEvents() override;
     void FocusMainWindow() override;
-    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override;
+    bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) override;
 
     MessageAnswer AskSaveOnExit() override;
     void ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) override;

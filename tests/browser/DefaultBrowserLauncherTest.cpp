@@ -21,9 +21,9 @@ public:
     }
     void ProcessPendingEvents() override { log_.push_back("events"); }
     void FocusMainWindow() override { log_.push_back("focus"); }
-    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {
-        EXPECT_FALSE(process.Empty());
-        log_.push_back("wait " + std::to_string(timeout.count()) + " ms");
+    bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) override {
+        EXPECT_FALSE(started.process.Empty());
+        log_.push_back("wait " + std::to_string(cap.count()) + " ms");
         return processEnds;
     }
     bool processEnds = true;
@@ -39,9 +39,9 @@ public:
     ProcessStart Start(const std::string& commandLine) override {
         log_.push_back("start " + commandLine);
         if (failure || !hasProcess) {
-            return {failure, {}};
+            return {failure, {}, 0, {}};
         }
-        return {std::nullopt, testing_support::StandInProcess()};
+        return {std::nullopt, testing_support::StandInProcess(), 0, {}};
     }
     std::optional<Failure> failure;
     bool hasProcess = true;
@@ -69,7 +69,7 @@ TEST(LaunchUrl, StartsTheProgramPartWithTheAddressAsOneQuotedArgument) {
     Fixture f;
     f.RegisterBrowser(R"("C:\Browser\b.exe" -osint -url "%1")");
     f.Launch(R"(http://h/q?x="a b"&c\)");
-    EXPECT_EQ(f.log, (Log{R"(start "C:\Browser\b.exe" "http://h/q?x=\"a b\"&c\\")", "wait 2000 ms", "events",
+    EXPECT_EQ(f.log, (Log{R"(start "C:\Browser\b.exe" "http://h/q?x=\"a b\"&c\\")", "wait 15000 ms", "events",
                           "focus"}));
 }
 
@@ -107,26 +107,26 @@ TEST(LaunchUrl, LooksTheBrowserUpAfreshForEveryAddress) {
     f.RegisterBrowser(R"("/second" "%1")");
     f.Launch("http://c/");
     EXPECT_EQ(f.log,
-              (Log{R"(start "/first" "http://a/")", "wait 2000 ms", "events", "focus", "message: NoBrowser",
-                   R"(start "/second" "http://c/")", "wait 2000 ms", "events", "focus"}));
+              (Log{R"(start "/first" "http://a/")", "wait 15000 ms", "events", "focus", "message: NoBrowser",
+                   R"(start "/second" "http://c/")", "wait 15000 ms", "events", "focus"}));
 }
 
-TEST(LaunchUrl, AfterTwoWholeWaitsTheRestOfTheRunDoesNotWait) {
+TEST(LaunchUrl, AfterAWholeWaitTheRestOfTheRunDoesNotWait) {
     Fixture f;
     f.RegisterBrowser(R"("/terminal-browser" "%1")");
     f.ui.processEnds = false;
     for (const char* address : {"http://a/", "http://b/", "http://c/", "http://d/"}) {
         f.Launch(address);
     }
-    EXPECT_EQ(f.log, (Log{R"(start "/terminal-browser" "http://a/")", "wait 2000 ms", "events", "focus",
-                          R"(start "/terminal-browser" "http://b/")", "wait 2000 ms", "events", "focus",
+    EXPECT_EQ(f.log, (Log{R"(start "/terminal-browser" "http://a/")", "wait 15000 ms", "events", "focus",
+                          R"(start "/terminal-browser" "http://b/")", "events", "focus",
                           R"(start "/terminal-browser" "http://c/")", "events", "focus",
                           R"(start "/terminal-browser" "http://d/")", "events", "focus"}));
     // A new run waits again.
     f.log.clear();
     f.waits = {};
     f.Launch("http://e/");
-    EXPECT_EQ(f.log, (Log{R"(start "/terminal-browser" "http://e/")", "wait 2000 ms", "events", "focus"}));
+    EXPECT_EQ(f.log, (Log{R"(start "/terminal-browser" "http://e/")", "wait 15000 ms", "events", "focus"}));
 }
 
 TEST(LaunchUrl, ProcessesThatEndInTimeNeverUseUpTheWaits) {
@@ -135,7 +135,7 @@ TEST(LaunchUrl, ProcessesThatEndInTimeNeverUseUpTheWaits) {
     for (int i = 0; i < 15; ++i) {
         f.Launch("http://h/");
     }
-    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "wait 2000 ms"), 15);
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "wait 15000 ms"), 15);
     EXPECT_EQ(f.waits.wholeWaits, 0);
 }
 

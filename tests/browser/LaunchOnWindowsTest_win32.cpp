@@ -24,10 +24,10 @@ public:
     void ProcessPendingEvents() override { ++events; }
     void FocusMainWindow() override { ++focuses; }
     // The core's own wait: the window's wait runs the event loop meanwhile.
-    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {
+    bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) override {
         ++waits;
-        return WaitForSingleObject(reinterpret_cast<HANDLE>(process.Get()),
-                                   static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
+        return WaitForSingleObject(reinterpret_cast<HANDLE>(started.process.Get()),
+                                   static_cast<DWORD>(cap.count())) == WAIT_OBJECT_0;
     }
 
     std::vector<Failure> messages;

@@ -1,20 +1,26 @@
 // Runs a search through the system's browser launcher as the program does, for
 // the end-to-end tests: `tilmora-launch-probe [--host HOST] [--host-of NAME HOST]
-// [--no-wait] QUERY_FILE BOX...` ticks the boxes and searches for the bytes of
+// [--no-wait | --window-wait] QUERY_FILE BOX...` ticks the boxes and searches for the bytes of
 // QUERY_FILE, with every site's host set to HOST when given, and then the host
 // named NAME in the host table to its own HOST. Only the windows are stood in
 // for: each message is printed as one line "message: FAILURE" (Describe), and the wait for
-// a started browser polls its handle; --no-wait takes the waits away.
+// a started browser polls the process's handle; --window-wait makes it the
+// window's own (ui/BrowserWait.h), on the session's display, and --no-wait takes
+// the waits away.
 
 #include "FailureDescription.h"
 #include "browser/SystemBrowserLauncher.h"
 #include "search/SearchRun.h"
 #include "search/SiteCatalogue.h"
+#include "ui/BrowserWait.h"
 
+#include <QGuiApplication>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <poll.h>
 
 namespace tilmora {
@@ -36,12 +42,15 @@ public:
     }
     void ProcessPendingEvents() override {}
     void FocusMainWindow() override {}
-    bool WaitForProcess(const ProcessHandle& process, std::chrono::milliseconds timeout) override {
+    bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) override {
         if (!wait_) {
             return true;
         }
-        pollfd ended{static_cast<int>(process.Get()), POLLIN, 0};
-        return poll(&ended, 1, static_cast<int>(timeout.count())) == 1;
+        if (QGuiApplication::instance() != nullptr) {
+            return WaitForBrowser(started, cap);
+        }
+        pollfd ended{static_cast<int>(started.process.Get()), POLLIN, 0};
+        return poll(&ended, 1, static_cast<int>(cap.count())) == 1;
     }
 
 private:
@@ -55,10 +64,13 @@ private:
 int main(int argc, char** argv) {
     tilmora::HostTable hosts = tilmora::HostTable::BuiltIn();
     bool wait = true;
+    bool windowWait = false;
     int next = 1;
     for (; next < argc && std::strncmp(argv[next], "--", 2) == 0; ++next) {
         if (std::strcmp(argv[next], "--no-wait") == 0) {
             wait = false;
+        } else if (std::strcmp(argv[next], "--window-wait") == 0) {
+            windowWait = true;
         } else if (std::strcmp(argv[next], "--host") == 0 && next + 1 < argc) {
             ++next;
             for (const auto& site : tilmora::SiteCatalogue()) {
@@ -70,8 +82,10 @@ int main(int argc, char** argv) {
         }
     }
     if (next >= argc) {
-        std::cerr << "usage: tilmora-launch-probe [--host HOST] [--host-of NAME HOST] [--no-wait] QUERY_FILE "
-                     "BOX...\n";
+        std::cerr
+            << "usage: tilmora-launch-probe [--host HOST] [--host-of NAME HOST] [--no-wait | --window-wait] "
+               "QUERY_FILE "
+               "BOX...\n";
         return 2;
     }
     std::ifstream in(argv[next], std::ios::binary);
@@ -80,6 +94,10 @@ int main(int argc, char** argv) {
     tilmora::SearchSelection selection;
     for (int i = next + 1; i < argc; ++i) {
         tilmora::SetBoxValue(selection, argv[i], 1);
+    }
+    std::unique_ptr<QGuiApplication> windows;
+    if (windowWait) {
+        windows = std::make_unique<QGuiApplication>(argc, argv);
     }
     tilmora::SystemBrowserLauncher launcher;
     tilmora::RunSearch({selection, ui, launcher, hosts});

@@ -1,98 +1,123 @@
 #!/usr/bin/env bash
-# A search over all fifteen sites into a real browser made the default of a private desktop
-# (Xvfb, openbox, a session bus, HOME and XDG folders of its own), with every site's host
-# pointed at an HTTP server on 127.0.0.1: twice, with the browser not yet running and then
-# running. The query holds every character that would break an address. The server must
-# receive the fifteen requests in catalogue order each time, path and query exact, each
-# query parameter decoded as a site decodes it must be the text typed, and the browser must
-# show one window and no other (no profile error).
-# Usage: real-browser-test.sh firefox-esr|chromium LAUNCH_PROBE HTTP_SERVER
+# Tilmora searches all fifteen sites into a real browser made the default of a private desktop
+# (Xvfb and openbox, or headless weston; a session bus; HOME and XDG folders of its own), as a
+# user would: Edit > Check all, the query, Search, Yes, pressed over the accessibility bus.
+# Every request goes through a proxy on 127.0.0.1. Each round gives a new user four searches:
+# the browser never used, not running (cold), then running (warm); the browser closed, then
+# its used profile cold and warm (on X11: only there can the test close the browser's window). After each, the browser's tab strip must hold the fifteen
+# addresses in catalogue order (tabs the browser adds itself may stand beside them), and the
+# display must show the browser's one window beside Tilmora's, nothing else.
+# Usage: real-browser-test.sh firefox-esr|chromium x11|wayland quiet|two-cores|busy-cores TILMORA HTTP_SERVER
+#   quiet: three rounds in a row; two-cores: one round on two cores; busy-cores: three rounds
+#   on four cores, each busy with a CPU hog (on fewer cores, all the machine has).
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
-browser=$1 probe=$2 server=$3
+browser=$1 display=$2 load=$3 program=$4 server=$5
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${TILMORA_OWN_BUS:-}" ]]; then
     exec env TILMORA_OWN_BUS=1 dbus-run-session -- "$0" "$@"
 fi
 source "$here/../support/desktop-session.sh"
 source "$here/../support/real-browser.sh"
 on_exit() { end_browser; }
+press="$here/../support/atspi-press.py"
 
+step() {
+    echo "[${SECONDS} s] $*"
+}
+
+case $load in
+quiet) rounds=3 ;;
+two-cores) rounds=1 && use_cores 2 ;;
+busy-cores) rounds=3 && use_cores 4 busy ;;
+*) fail "unknown load $load" ;;
+esac
 use_scratch_home
-start_session
-register_real_browser "$browser" || fail "cannot make it the default browser"
+if [[ $display == wayland ]]; then
+    start_wayland_session || fail "no Wayland session"
+else
+    start_session || fail "no X session"
+fi
+start_accessibility_bus || fail "no accessibility bus"
 start_request_server "$server" || fail "no HTTP server"
 
-# The fifteen sites in catalogue order, with the query as the browser sends it: Tilmora
-# encodes & # + ; and %, the browser the spaces.
-typed='A & B #1+2; 100%'
-q="A%20%26%20B%20%231%2B2%3B%20100%25"
+# The fifteen sites in catalogue order, as the browser shows their addresses.
+q="Tilmora%2010179"
 cat >"$work/expected" <<EOT
-/cgi-bin/auction/auction.pl?searchstring=$q&searchtype=keyword&action=search
-/instructions/common/search-action.cfm?search=$q
-/search.asp?q=$q
-/catalogList.asp?q=$q
-/search.aspx?Query=$q
-/cgi-bin/search.cgi?q=$q
-/search/search.dll?query=$q&category2=18998
-/search/search.dll?query=$q&category2=1186
-/search/search.dll?query=$q&category1=13315
-/search/search.dll?query=$q&category2=1186
-/searchResults.asp?q=$q
-/set/?q=$q
-/?q=$q
-/N.asp?q=$q
-/cgi-bin/invcgis/psearch?query=$q
+http://www.auctionbrick.com/cgi-bin/auction/auction.pl?searchstring=$q&searchtype=keyword&action=search
+http://bi.lego.com/instructions/common/search-action.cfm?search=$q
+http://www.bricklink.com/search.asp?q=$q
+http://www.bricklink.com/catalogList.asp?q=$q
+http://www.brickset.com/search.aspx?Query=$q
+http://www.brickshelf.com/cgi-bin/search.cgi?q=$q
+http://search.ebay.com/search/search.dll?query=$q&category2=18998
+http://search.ebay.com.au/search/search.dll?query=$q&category2=1186
+http://search.ebay.de/search/search.dll?query=$q&category1=13315
+http://search.ebay.fr/search/search.dll?query=$q&category2=1186
+http://search.lego.com/searchResults.asp?q=$q
+http://guide.lugnet.com/set/?q=$q
+http://news.lugnet.com/?q=$q
+http://www.misbi.com/N.asp?q=$q
+http://www.peeron.com/cgi-bin/invcgis/psearch?query=$q
 EOT
-printf '%s' "$typed" >"$work/query"
 
-# The top-level windows the window manager has been given.
-windows() {
-    xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' | wc -l
+start_tilmora() {
+    # Tilmora alone speaks on the accessibility bus; the browser starts as without it.
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=1 "$program" >"$work/tilmora-$1.log" 2>&1 &
+    tilmora_pid=$!
+    session_pids+=("$tilmora_pid")
 }
 
-# True once the server has seen at least $1 page requests.
-requests_reach() {
-    (($(page_requests | wc -l) >= $1))
+stop_tilmora() {
+    kill "$tilmora_pid"
+    wait "$tilmora_pid" 2>/dev/null || true
 }
 
-# The fifteen requests, each once, in catalogue order. A browser fetches the pages of two tabs
-# that it opened a few milliseconds apart in an order of its own, so two neighbours may swap;
-# without the waits between starts, pages are lost or come far from their places.
-in_catalogue_order() {
-    cmp -s <(sort "$work/expected") <(sort "$1") || return 1
-    # Each request takes the first unused expected line like it; it must lie next to its place.
-    awk 'NR == FNR { want[NR - 1] = $0; n = NR; next }
-        { for (i = 0; i < n; ++i) if (!(i in used) && want[i] == $0) break
-          if (i == n || i - place > 1 || place - i > 1) exit 1
-          used[i] = 1; ++place }' "$work/expected" "$1"
+# Beside Tilmora's main window, the browser's one window and nothing else: no message box,
+# no profile error, no second window.
+only_the_browser_window() {
+    local others
+    others=$(top_level_windows | grep -v -x -F "$(tilmora_window)" || true)
+    [[ $(wc -l <<<"$others") == 1 && ${others,,} == "${browser%-esr}"* ]] ||
+        fail "$1: windows beside Tilmora's: ${others:-none}"
 }
 
-# The first parameter of each request, form-decoded as a site's script reads it ('+' a
-# space, then the escapes), one a line.
-site_queries() {
-    python3 -c 'import sys, urllib.parse
-for line in sys.stdin:
-    print(urllib.parse.parse_qsl(urllib.parse.urlsplit(line.rstrip("\n")).query, keep_blank_values=True)[0][1])' <"$1"
+tilmora_window() {
+    if [[ $display == wayland ]]; then
+        echo "io.github.tilmora.Tilmora $TILMORA_MAIN_WINDOW_TITLE"
+    else
+        top_level_windows | grep -x -F -m 1 "tilmora $TILMORA_MAIN_WINDOW_TITLE" || echo "no Tilmora window"
+    fi
 }
 
 search() {
-    local run=$1
-    # Two eBay sites share a path: one of them by another loopback name, so that the browser
-    # has two addresses. Firefox fetches an address that two of its tabs open once more.
-    "$probe" --host "$host" --host-of ebayfr "localhost:${host##*:}" "$work/query" "${all_site_boxes[@]}" >"$work/probe-$run.log" 2>&1 || fail "$run: the probe failed"
-    grep "^message: " "$work/probe-$run.log" && fail "run $run: the probe showed messages"
-    wait_until 60 requests_reach $((15 * run)) ||
-        fail "run $run: only $(page_requests | wc -l) requests: $(page_requests)"
-    sleep 1 # anything more, or a dialog, would come now
-    page_requests | sed -n "$((15 * run - 14)),\$p" >"$work/got-$run"
-    in_catalogue_order "$work/got-$run" || fail "run $run: wrong requests: $(diff "$work/expected" "$work/got-$run")"
-    local read others
-    read=$(site_queries "$work/got-$run") || fail "run $run: the requests could not be decoded"
-    others=$(grep -v -x -F -e "$typed" <<<"$read" || true)
-    [[ -z "$others" ]] || fail "run $run: the sites would read $others, not $typed"
-    (($(windows) == 1)) || fail "run $run: $(windows) windows: $(xprop -root _NET_CLIENT_LIST)"
+    local what=$1 rounds=$2 control
+    step "$what: Edit > Check all, the query, Search, Yes"
+    # What the browser writes from its start on is this run's; a used profile keeps the last.
+    ((rounds > 1)) || touch "$work/browser-start"
+    for control in "menu item|Check all Search Sites" "text|Enter search query here:|Tilmora 10179" \
+        "push button|Search|--until|push button|Yes" "push button|Yes"; do
+        IFS='|' read -r -a control <<<"$control"
+        "$press" tilmora "${control[@]}" || fail "$what: cannot work the ${control[0]} ${control[1]}"
+    done
+    step "$what: waiting for the fifteen tabs"
+    tab_strip_holds "$work/expected" "$rounds" 120 "$work/browser-start" || fail "$what: not the fifteen tabs in order"
+    only_the_browser_window "$what"
+    step "$what: fifteen tabs in catalogue order, one browser window"
 }
 
-search 1 # cold
-search 2 # warm
-echo "$browser: fifteen pages in catalogue order, cold and warm, in one window"
+for ((round = 1; round <= rounds; ++round)); do
+    use_scratch_home "home-$round"
+    register_real_browser "$browser" "$host" || fail "cannot make $browser the default browser"
+    start_tilmora "$round"
+    search "round $round, a profile never used, cold" 1
+    search "round $round, a profile never used, warm" 2
+    # The browser can be closed as a user does only where keys reach its window.
+    if [[ $display == x11 ]]; then
+        close_browser || fail "round $round: $browser did not end"
+        search "round $round, the used profile, cold" 1
+        search "round $round, the used profile, warm" 2
+    fi
+    end_browser
+    stop_tilmora
+done
+step "$browser on $display, $load: $rounds rounds, fifteen tabs in order at every search"

@@ -31,7 +31,7 @@ public:
     }
     void ProcessPendingEvents() override { log.push_back("events"); }
     void FocusMainWindow() override { log.push_back("focus main window"); }
-    bool WaitForProcess(const ProcessHandle&, std::chrono::milliseconds) override { return true; }
+    bool WaitForProcess(const ProcessStart&, std::chrono::milliseconds) override { return true; }
 
     std::string query = "10179";
     MessageAnswer answer = MessageAnswer::Yes;

@@ -68,11 +68,75 @@ window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
-# A home of its own, so the program neither reads nor writes the tester's settings; and English
-# windows, whatever the tester's language, unless a test asks for another.
+# A Wayland compositor of its own instead of an X server: weston, headless, with its debug
+# interface on for the window list (top_level_windows). Qt and Firefox then draw on Wayland.
+start_wayland_session() {
+    local socket="tilmora-$$"
+    weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --debug >"$work/weston.log" 2>&1 &
+    session_pids+=($!)
+    wait_until 30 test -S "$XDG_RUNTIME_DIR/$socket" || { echo "weston did not start:"; cat "$work/weston.log"; return 1; }
+    export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland MOZ_ENABLE_WAYLAND=1
+    unset DISPLAY
+}
+
+# The top-level windows of the display, one a line: "APPLICATION TITLE", the application
+# being the X window's class or the Wayland app id.
+top_level_windows() {
+    local window
+    if [[ -n "${WAYLAND_DISPLAY:-}" ]]; then
+        timeout 10 weston-debug scene-graph 2>/dev/null |
+            sed -n "s/.*role xdg_toplevel, .* top-level window '\(.*\)' of \([^,]*\), .*/\2 \1/p"
+        return
+    fi
+    for window in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+        xprop -id "$window" WM_CLASS _NET_WM_NAME |
+            sed -n -e 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p' -e 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p' |
+            paste -s -d ' '
+    done
+}
+
+# The first top-level X window of this class (the second field of WM_CLASS, in any case).
+window_of_class() {
+    local window
+    for window in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+        xprop -id "$window" WM_CLASS | grep -q -i -F ", \"$1\"" && echo "$window" && return
+    done
+    return 1
+}
+
+# The session's accessibility bus, which at-spi2-core starts on demand, for atspi-press.py.
+# Its socket goes to the scratch runtime folder, not to the tester's home.
+start_accessibility_bus() {
+    gdbus call --session --timeout 10 --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.UpdateActivationEnvironment \
+        "{'HOME': '$HOME', 'XDG_RUNTIME_DIR': '$XDG_RUNTIME_DIR', 'DISPLAY': '${DISPLAY:-}', 'WAYLAND_DISPLAY': '${WAYLAND_DISPLAY:-}'}" \
+        >/dev/null &&
+        gdbus call --session --timeout 30 --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress \
+            >/dev/null
+}
+
+# Pins this script and all it starts from now on to $1 of the cores it may use, or to all of
+# them where it has fewer; with "busy", a CPU hog runs on each of those cores as well.
+use_cores() {
+    local cores
+    cores=$(taskset -c -p $$ | sed 's/.*: //' | tr ',' '\n' |
+        awk -F- '{ for (c = $1; c <= ($2 == "" ? $1 : $2); ++c) print c }' | head -n "$1" | paste -s -d,)
+    taskset -c -p "$cores" $$ >/dev/null
+    echo "on cores $cores${2:+, each busy with a CPU hog}"
+    [[ ${2:-} == busy ]] || return 0
+    local core
+    for core in ${cores//,/ }; do
+        taskset -c "$core" yes >/dev/null &
+        session_pids+=($!)
+    done
+}
+
+# A home of its own, so the program neither reads nor writes the tester's settings, and English
+# windows, whatever the tester's language, unless a test asks for another; with a name, one
+# more beside the first, as for the next user (the runtime folder stays).
 use_scratch_home() {
     export LANGUAGE=en
-    export HOME="$work/home"
+    export HOME="$work/${1:-home}"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
     export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$work/runtime"
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"

@@ -1,25 +1,62 @@
 # Shell helpers that make Debian's firefox-esr or chromium the default web browser of a
-# scratch home (desktop-session.sh's use_scratch_home), kept off the network where it can be.
-# Source it after desktop-session.sh.
+# scratch home (desktop-session.sh's use_scratch_home), kept off the network where it can be,
+# and read back what it shows. Source it after desktop-session.sh.
 
-# The browser's processes: those that carry this scratch home.
+# Where the browser's own programs lie; register_real_browser sets it.
+browser_folder=
+tab_strip_reader="$(dirname "${BASH_SOURCE[0]}")/tab-strip.py"
+
+# The browser's processes: those of its program that carry this scratch home, and the ones
+# in their sessions whose environment is gone. Chromium writes its process titles over the
+# environment; its profile's lock names the main process.
 own_browser_processes() {
-    grep -l -s -z -x "HOME=$HOME" /proc/[0-9]*/environ | cut -d/ -f3 || true
+    local environ pid lock sessions=()
+    for environ in $(grep -l -s -z -x "HOME=$HOME" /proc/[0-9]*/environ); do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        is_browser_program "$pid" && sessions+=("$(ps -o sid= -p "$pid")")
+    done
+    lock=$(readlink "$XDG_CONFIG_HOME/chromium/SingletonLock" 2>/dev/null) && is_browser_program "${lock##*-}" &&
+        sessions+=("$(ps -o sid= -p "${lock##*-}")")
+    for pid in $(printf '%s\n' "${sessions[@]}" | sort -u | xargs -r -n 1 pgrep -s); do
+        is_browser_program "$pid" || continue
+        grep -q -s -z -x "HOME=$HOME" "/proc/$pid/environ" || ! grep -q -s -z '^HOME=' "/proc/$pid/environ" && echo "$pid"
+    done
+    return 0
+}
+
+is_browser_program() {
+    [[ $(readlink "/proc/$1/exe" 2>/dev/null) == "$browser_folder"/* ]]
 }
 
 browser_gone() {
     [[ -z "$(own_browser_processes)" ]]
 }
 
-# Waits a little for them to go with the X server, then ends the rest.
-end_browser() {
-    local pid
-    wait_until 5 browser_gone || true
-    for pid in $(own_browser_processes); do kill -9 "$pid" 2>/dev/null || true; done
+# Closes the browser's window as a user does, by the window manager's close keystroke, and
+# waits until all of the browser has gone. X11 only: headless weston has no seat to send
+# keys from, and a browser ended by a signal leaves a profile that crashed, not a used one.
+close_browser() {
+    local window
+    window=$(window_of_class "${browser_folder##*/}") || return 1
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+    wait_until 60 browser_gone
 }
 
-# Makes firefox-esr or chromium the handler of http addresses, by its installed desktop entry
-# or a private copy of it; fails when the browser is not installed.
+# Ends whatever is left of the browser, at once.
+end_browser() {
+    local pid
+    [[ -n $browser_folder ]] || return 0
+    for pid in $(own_browser_processes); do kill -9 "$pid" 2>/dev/null || true; done
+    wait_until 30 browser_gone
+}
+
+# Makes firefox-esr or chromium the handler of http addresses of the scratch home, by its
+# installed desktop entry or a private copy of it; fails when the browser is not installed.
+# Firefox gets a profile of its own made beforehand (firefox_profile). With a second
+# argument, HOST:PORT, the browser sends every request through that proxy, shows its DevTools
+# list (Chromium) or writes its session file every half second (Firefox, from a private copy
+# of its installation whose policy says so), and its profile is left for it to make.
 register_real_browser() {
     mkdir -p "$XDG_DATA_HOME/applications"
     export XDG_CONFIG_DIRS="$work/system-config" XDG_DATA_DIRS=/usr/share
@@ -28,22 +65,57 @@ register_real_browser() {
     firefox-esr)
         command -v firefox-esr >/dev/null || { echo "firefox-esr is not installed"; return 1; }
         entry=firefox-esr.desktop
-        firefox_profile
+        browser_folder=/usr/lib/firefox-esr
+        if [[ -z "${2:-}" ]]; then
+            firefox_profile || return 1
+        else
+            private_firefox "$2" || return 1
+            sed "s|^Exec=/usr/lib/firefox-esr/|Exec=$browser_folder/|" /usr/share/applications/$entry \
+                >"$XDG_DATA_HOME/applications/$entry"
+        fi
         ;;
     chromium)
         command -v chromium >/dev/null || { echo "chromium is not installed"; return 1; }
         entry=chromium.desktop
+        browser_folder=/usr/lib/chromium
         # A private copy of the installed entry: as root Chromium needs --no-sandbox, and the
         # other options keep it from the network and from first-run pages.
         local flags="--no-first-run --no-default-browser-check --disable-background-networking"
         flags+=" --disable-component-update --disable-sync --password-store=basic"
         ((EUID == 0)) && flags+=" --no-sandbox"
-        sed "s|^Exec=/usr/bin/chromium|Exec=/usr/bin/chromium $flags|" /usr/share/applications/chromium.desktop \
-            >"$XDG_DATA_HOME/applications/chromium.desktop"
+        [[ -z "${2:-}" ]] || flags+=" --proxy-server=$2 --disable-features=HttpsUpgrades --remote-debugging-port=0"
+        sed "s|^Exec=/usr/bin/chromium|Exec=/usr/bin/chromium $flags|" /usr/share/applications/$entry \
+            >"$XDG_DATA_HOME/applications/$entry"
         ;;
     *) echo "unknown browser $1"; return 1 ;;
     esac
     printf '[Default Applications]\nx-scheme-handler/http=%s\n' "$entry" >"$XDG_CONFIG_HOME/mimeapps.list"
+}
+
+# A copy of the installed Firefox (hard links where the file system allows) with a policy
+# file of its own: Firefox reads policies only beside its program. The policy sends every
+# request through the proxy $1, and keeps plain http addresses as they are, for the
+# loopback server speaks no TLS.
+private_firefox() {
+    local copy="$work/firefox-esr"
+    if [[ ! -d $copy ]]; then
+        cp -al /usr/lib/firefox-esr "$copy" 2>/dev/null || { rm -rf "$copy" && cp -a /usr/lib/firefox-esr "$copy"; } ||
+            { echo "cannot copy /usr/lib/firefox-esr"; return 1; }
+        # The installed one is a link to the system's folder; the copy gets a folder of its own.
+        rm -rf "$copy/distribution"
+        mkdir "$copy/distribution"
+    fi
+    browser_folder=$copy
+    cat >"$copy/distribution/policies.json" <<EOT
+{"policies": {
+  "Proxy": {"Mode": "manual", "HTTPProxy": "$1", "UseHTTPProxyForAllProtocols": true, "Passthrough": ""},
+  "Preferences": {
+    "browser.sessionstore.interval": {"Value": 500, "Status": "default"},
+    "dom.security.https_first": {"Value": false, "Status": "default"},
+    "network.stricttransportsecurity.preloadlist": {"Value": false, "Status": "default"}
+  }
+}}
+EOT
 }
 
 # A Firefox profile of its own, with the first-run pages, updates and reports off.
@@ -73,6 +145,16 @@ firefox_profile() {
     # databases, is not the cold start under test. Headless, the browser exits by itself.
     timeout 60 firefox-esr --headless --screenshot "$work/first-start.png" about:blank \
         >"$work/first-start.log" 2>&1 || { echo "firefox-esr could not start once:"; cat "$work/first-start.log"; return 1; }
+}
+
+# Waits up to $3 seconds until the browser's tab strip holds the addresses of the file $1,
+# $2 times over, in order (tab-strip.py); fails, showing the strip, when it does not. Reads
+# only what the browser wrote after the file $4 was made.
+tab_strip_holds() {
+    case $browser_folder in
+    */chromium) "$tab_strip_reader" chromium "$XDG_CONFIG_HOME/chromium/DevToolsActivePort" "$@" ;;
+    *) "$tab_strip_reader" firefox "$HOME" "$@" ;;
+    esac
 }
 
 # Starts the HTTP server program given on 127.0.0.1; sets $host to its "127.0.0.1:PORT" and

@@ -674,7 +674,8 @@ TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
 
 #if defined(__linux__)
 // The whole launch, GIO's included, into a handler whose every start keeps
-// running: the recording stub, then a pause longer than any wait. Linux only: the
+// running and shows no window: the recording stub, then a pause longer than
+// any wait. The launcher's bound is short here, so the run takes seconds. Linux only: the
 // handler is a private desktop's, found by GIO; the Windows build's launch is tested
 // in the installed program's end-to-end test.
 class KeptProcessesTest : public MainWindowTest {
@@ -702,10 +703,11 @@ public:
     }
 
     static inline std::unique_ptr<BrowserFixture> desktop;
-    SystemBrowserLauncher systemLauncher;
+    static constexpr std::chrono::milliseconds kBound{2000};
+    SystemBrowserLauncher systemLauncher{kBound};
 };
 
-TEST_F(KeptProcessesTest, FifteenSitesWaitTwiceWhileTheWindowAnswersAndIgnoresASecondSearch) {
+TEST_F(KeptProcessesTest, FifteenSitesWaitTheirBoundOnceWhileTheWindowAnswersAndIgnoresASecondSearch) {
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longestGap = 0;
@@ -729,9 +731,9 @@ TEST_F(KeptProcessesTest, FifteenSitesWaitTwiceWhileTheWindowAnswersAndIgnoresAS
     const qint64 run = clock.elapsed();
     ticker.stop();
 
-    // Two whole waits of two seconds, then the rest without waiting.
-    EXPECT_GE(run, 4000);
-    EXPECT_LT(run, 7000);
+    // One whole wait, then the rest without waiting.
+    EXPECT_GE(run, kBound.count());
+    EXPECT_LT(run, kBound.count() + 3000);
     EXPECT_LT(longestGap, 500);
     EXPECT_EQ(busyTicks, ticks);
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);

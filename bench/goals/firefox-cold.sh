@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# With Firefox ESR not running, its profile used before, on a private desktop: a search over
+# the fifteen sites, from its start to the fifteenth request at a local HTTP server, against
+# what a user could do by hand at best: `firefox-esr URL`, the wait until its first window is
+# up, then fourteen `firefox-esr URL` forwards one after another. Medians of alternating
+# rounds, on every core and on two (taskset -c 0,1).
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+if [[ -z "${TILMORA_OWN_BUS:-}" ]]; then
+    exec env TILMORA_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+source "$here/../../tests/support/desktop-session.sh"
+source "$here/../../tests/support/real-browser.sh"
+on_exit() { end_browser; }
+use_scratch_home
+start_session
+register_real_browser firefox-esr >&2
+start_request_server "$TILMORA_BUILD/bin/quick-search-server" >&2
+probe="$TILMORA_BUILD/bin/tilmora-launch-probe"
+printf 'Tilmora 10179' >"$work/query"
+
+now() { date +%s%N; }
+# Milliseconds from $1 (ns) until the server has seen $2 page requests in all.
+until_requests() {
+    local tries=0
+    until (($(page_requests | wc -l) >= $2)); do
+        ((++tries < 6000)) || { echo "only $(page_requests | wc -l) requests" >&2; exit 1; }
+        sleep 0.005
+    done
+    echo $((($(now) - $1) / 1000000))
+}
+
+has_window() {
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'
+}
+
+# Firefox's own processes among those of the scratch home, which also holds the X server's.
+firefox_processes() {
+    local pid
+    for pid in $(own_browser_processes); do
+        [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == /usr/lib/firefox-esr/firefox-esr ]] && echo "$pid"
+    done
+    return 0
+}
+
+firefox_gone() {
+    [[ -z "$(firefox_processes)" ]]
+}
+
+# Ends the browser as a user does, and waits until it has gone with its windows.
+close_browser() {
+    local pid
+    for pid in $(firefox_processes); do kill -TERM "$pid" 2>/dev/null || true; done
+    if ! wait_until 20 firefox_gone; then
+        for pid in $(firefox_processes); do kill -KILL "$pid" 2>/dev/null || true; done
+    fi
+    wait_until 10 eval '! has_window'
+    sleep 1
+}
+
+# The first search gives the fifteen addresses, as the browser asks for them, for the reference,
+# and makes the profile one that has shown a window before.
+"$probe" --window-wait --host "$host" "$work/query" "${all_site_boxes[@]}" >/dev/null 2>&1
+until_requests "$(now)" 15 >/dev/null
+page_requests | sed "s|^|http://$host|" >"$work/addresses"
+sleep 2
+close_browser
+seen=15
+
+# Prints the round's median ratio line for the cores given ("" for all).
+rounds() {
+    local cores=$1 name=$2 pin=() round start ours theirs first
+    [[ -n "$cores" ]] && pin=(taskset -c "$cores")
+    for round in 1 2 3 4 5; do
+        start=$(now)
+        "${pin[@]}" "$probe" --window-wait --host "$host" "$work/query" "${all_site_boxes[@]}" >"$work/probe.log" 2>&1 || { cat "$work/probe.log" >&2; exit 1; }
+        ours=$(until_requests "$start" $((seen += 15)))
+        close_browser
+        start=$(now)
+        first=1
+        while read -r address; do
+            if ((first)); then
+                "${pin[@]}" firefox-esr "$address" >/dev/null 2>&1 &
+                wait_until 30 has_window || { echo "firefox-esr showed no window" >&2; exit 1; }
+                first=0
+            else
+                "${pin[@]}" firefox-esr "$address" >/dev/null 2>&1
+            fi
+        done <"$work/addresses"
+        theirs=$(until_requests "$start" $((seen += 15)))
+        close_browser
+        echo "firefox cold bench${cores:+ on cores $cores}: round $round: search $ours ms, first window and 14 forwards $theirs ms" >&2
+        echo "$ours $theirs"
+    done >"$work/times"
+    sort -n <(awk '{ printf "%.4f\n", $1 / $2 }' "$work/times") | sed -n 3p |
+        awk -v name="$name" '{ printf "%s %.2f (goal <= 1.25)\n", name, $1 }'
+}
+
+# One row alone with its name as the argument.
+[[ "${1:-}" == *_2cores ]] || rounds "" search.firefox15_cold_vs_ready
+[[ "${1:-}" == search.firefox15_cold_vs_ready ]] || rounds 0,1 search.firefox15_cold_vs_ready_2cores

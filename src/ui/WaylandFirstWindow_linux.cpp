@@ -1,0 +1,115 @@
+#include "ui/FirstWindowWatch.h"
+#include "ui/ProcessTree.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <deque>
+#include <set>
+
+namespace tilmora {
+
+namespace {
+
+// Measured against the compositor's own window list (docs/architecture.md):
+// Firefox shows its first window 1.9 to 2.4 times as long after its start as it
+// takes to claim its D-Bus name, quiet or on busy cores alike; three times
+// leaves room for a run beyond those.
+constexpr double kWindowPerNameTime = 3.0;
+// A tree that claims no name (Chromium) is taken as up once its processor use
+// has settled after the start's burst.
+constexpr std::chrono::milliseconds kSample{100};
+constexpr std::int64_t kBurstMilliseconds = 300;
+constexpr std::size_t kSettleSamples = 5;
+constexpr std::int64_t kSettledMilliseconds = 50; // over those five samples: a tenth of a core
+
+// A Wayland compositor shows no client another client's windows. What is left
+// to see: the D-Bus name a browser claims while it starts, and its processor use.
+class WaylandFirstWindow final : public FirstWindowWatch {
+public:
+    WaylandFirstWindow(const ProcessStart& started, std::function<void()> shown)
+        : processId_(started.processId)
+        , shown_(std::move(shown)) {
+        clock_.start();
+        settle_.setTimerType(Qt::PreciseTimer);
+        settle_.setSingleShot(true);
+        QObject::connect(&settle_, &QTimer::timeout, [this] { Shown(); });
+        sample_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&sample_, &QTimer::timeout, [this] { Sample(); });
+        sample_.start(kSample);
+        if (QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface()) {
+            const QDBusReply<QStringList> names = bus->registeredServiceNames();
+            known_ = names.isValid() ? names.value() : QStringList();
+        }
+    }
+
+private:
+    // The bus's names are asked for at each sample: its signal of new owners is
+    // deprecated in Qt's interface, and a tenth of a second is fine enough here.
+    void LookForNewName() {
+        QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+        const QDBusReply<QStringList> names =
+            bus == nullptr ? QDBusReply<QStringList>() : bus->registeredServiceNames();
+        if (!names.isValid()) {
+            return;
+        }
+        std::set<std::int64_t> tree;
+        for (const QString& name : names.value()) {
+            if (name.startsWith(QLatin1Char(':')) || known_.contains(name)) {
+                continue;
+            }
+            known_.append(name);
+            if (tree.empty()) {
+                tree = ReadProcessTree(processId_).members;
+            }
+            const QDBusReply<uint> owner = bus->servicePid(name);
+            if (owner.isValid() && tree.contains(owner.value())) {
+                const auto sinceStart = std::chrono::milliseconds(clock_.elapsed());
+                settle_.start(std::chrono::duration_cast<std::chrono::milliseconds>(
+                    sinceStart * (kWindowPerNameTime - 1)));
+                return;
+            }
+        }
+    }
+
+    void Sample() {
+        if (!settle_.isActive()) {
+            LookForNewName();
+        }
+        const std::int64_t used = ReadProcessTree(processId_).cpuMilliseconds;
+        samples_.push_back(used);
+        if (samples_.size() > kSettleSamples + 1) {
+            samples_.pop_front();
+        }
+        if (!settle_.isActive() && used >= kBurstMilliseconds && samples_.size() > kSettleSamples &&
+            samples_.back() - samples_.front() <= kSettledMilliseconds) {
+            Shown();
+        }
+    }
+
+    void Shown() {
+        sample_.stop();
+        settle_.stop();
+        if (shown_) {
+            std::exchange(shown_, nullptr)();
+        }
+    }
+
+    std::int64_t processId_;
+    std::function<void()> shown_;
+    QElapsedTimer clock_;
+    QTimer settle_;
+    QTimer sample_;
+    std::deque<std::int64_t> samples_;
+    QStringList known_;
+};
+
+} // namespace
+
+std::unique_ptr<FirstWindowWatch> WatchWaylandFirstWindow(const ProcessStart& started,
+                                                          std::function<void()> shown) {
+    return std::make_unique<WaylandFirstWindow>(started, std::move(shown));
+}
+
+} // namespace tilmora

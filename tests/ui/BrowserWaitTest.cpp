@@ -1,0 +1,122 @@
+// The launch's wait for a browser's first window, on a private X server: the
+// stand-in browser shows its window, and only then takes addresses, 4 seconds
+// after its start, longer than a clock-based wait would allow.
+
+#include "BrowserFixture.h"
+#include "TestApplication.h"
+#include "XvfbServer.h"
+#include "browser/SystemBrowserLauncher.h"
+#include "search/SearchAddress.h"
+#include "search/SiteCatalogue.h"
+#include "ui/LayoutFactor.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace tilmora {
+namespace {
+
+constexpr int kWindowAfterMilliseconds = 4000;
+constexpr std::int64_t kLongestGapNanoseconds = 300'000'000;
+
+struct Feedback {
+    const char* name;
+    const char* entryKeys;
+};
+
+// With startup notification the stand-in's "remove" message ends the wait;
+// without, its window in the root's children does.
+const Feedback kFeedbacks[] = {{"StartupNotification", "StartupNotify=true\n"}, {"NewWindow", ""}};
+
+class BrowserWaitTest : public UiTest, public testing::WithParamInterface<Feedback> {
+public:
+    static void SetUpTestSuite() {
+        static XvfbServer xvfb;
+        qputenv("DISPLAY", xvfb.Display().toLatin1());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        EnsureTestApplication();
+        // GIO reads the desktop's folders once per process: one desktop serves every test.
+        desktop = std::make_unique<BrowserFixture>();
+        desktop->ApplyToThisProcess();
+    }
+    static void TearDownTestSuite() { desktop.reset(); }
+
+    void TearDown() override {
+        // Ends the running stand-in.
+        const std::string quit = "TILMORA_BROWSER_RECORD='" + desktop->RecordFile().string() + "' '" +
+                                 BrowserFixture::StandInBrowser() + "' quit";
+        EXPECT_EQ(std::system(quit.c_str()), 0);
+        UiTest::TearDown();
+    }
+
+    // The times file's events in its order: "start" or "shown", and when.
+    static std::vector<std::pair<std::string, std::int64_t>> Times() {
+        std::ifstream in(desktop->RecordFile().string() + ".times");
+        std::vector<std::pair<std::string, std::int64_t>> times;
+        for (std::pair<std::string, std::int64_t> event; in >> event.first >> event.second;) {
+            times.push_back(event);
+        }
+        return times;
+    }
+
+    static inline std::unique_ptr<BrowserFixture> desktop;
+};
+
+TEST_P(BrowserWaitTest, FifteenSitesReachTheBrowserInOrderOnceItsWindowIsUp) {
+    desktop->ClearLaunches();
+    // A stand-in browser that is not running, as after its start had never been.
+    for (const char* file : {".times", ".lock"}) {
+        std::filesystem::remove(desktop->RecordFile().string() + file);
+    }
+    desktop->RegisterBrowser("env TILMORA_STANDIN_WINDOW_AFTER=" + std::to_string(kWindowAfterMilliseconds) +
+                                 " " + BrowserFixture::StandInBrowser() + " %u",
+                             "tilmora-test-browser.desktop", GetParam().entryKeys);
+    QTemporaryDir folder;
+    SettingsFiles files{folder.filePath("Settings.ini").toStdString(),
+                        folder.filePath("Default.ini").toStdString()};
+    SearchSelection selection;
+    SystemBrowserLauncher launcher;
+    const HostTable hosts = HostTable::BuiltIn();
+    struct NoPopup : PopupOpener {
+        void OpenQuickSearchPopup(const std::string&) override {}
+    } popup;
+    MainWindow window(MainWindowParts{selection, files, launcher, hosts, popup, CommonLayoutFactor()});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // After the window has read its settings.
+    CheckAllSites(selection);
+    SetBoxValue(selection, kChkDontShow, 1);
+    auto& query = *window.findChild<QLineEdit*>("txtsearch");
+    query.setFocus();
+    QTest::keyClicks(&query, "10179");
+    QTest::keyClick(&query, Qt::Key_Return);
+
+    ASSERT_TRUE(desktop->WaitForLaunches(15));
+    std::vector<std::vector<std::string>> expected;
+    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
+        expected.push_back({ComposeSearchAddress(SiteCatalogue()[row], "10179", hosts)});
+    }
+    EXPECT_EQ(desktop->RecordedLaunches(), expected);
+
+    // The second start follows the window, and soon: the wait ended by it, not by a clock.
+    const auto times = Times();
+    ASSERT_GE(times.size(), 3U);
+    EXPECT_EQ(times[0].first, "start");
+    ASSERT_EQ(times[1].first, "shown");
+    EXPECT_EQ(times[2].first, "start");
+    const std::int64_t gap = times[2].second - times[1].second;
+    EXPECT_LE(gap, kLongestGapNanoseconds)
+        << "the next start came " << gap / 1000000 << " ms after the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Feedbacks, BrowserWaitTest, testing::ValuesIn(kFeedbacks),
+                         [](const auto& feedback) { return std::string(feedback.param.name); });
+
+} // namespace
+} // namespace tilmora
