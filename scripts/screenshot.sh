@@ -19,7 +19,8 @@ start_session
 build/start/bin/tilmora >"$work/tilmora.log" 2>&1 &
 session_pids+=($!)
 window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
-xdotool windowactivate --sync "$window" type --delay 20 "10179"
+activate_window "$window"
+xdotool type --delay 20 "10179"
 # Lets the last keystroke's repaint reach the server before the picture is taken.
 sleep 0.5
 mkdir -p "$(dirname "$output")"

@@ -67,7 +67,7 @@ start_session
 pid=$!
 session_pids+=("$pid")
 window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
-xdotool windowactivate --sync "$window"
+activate_window "$window"
 bar=$(menu_bar_height "$window")
 
 # The focus starts in the search box; Enter then comes from a check box, which searches too.
@@ -89,9 +89,11 @@ wait_until 20 holds_bytes "$work/launches" "$(stat -c %s "$work/expected")" || f
 cmp "$work/expected" "$work/launches" || fail "unexpected launches: $(tr '\0' ' ' <"$work/launches")"
 
 # The window manager's close keystroke sends the close request; Yes (the default) saves.
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+activate_window "$window"
+xdotool key --clearmodifiers alt+F4
 question=$(wait_for_window "Tilmora") || fail "no save question"
-xdotool windowactivate --sync "$question" key Return
+activate_window "$question"
+xdotool key Return
 timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end"
 wait "$pid" || fail "the program failed"
 
@@ -118,21 +120,25 @@ fi
 pid=$!
 session_pids+=("$pid")
 window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window with the read-only folder"
-xdotool windowactivate --sync "$window"
+activate_window "$window"
 click_twips "$window" "$bar" 270 600 4245 # chkauctionbrick: now clear
 xdotool key ctrl+x
 question=$(wait_for_window "Tilmora") || fail "no save question at File > Exit"
-xdotool windowactivate --sync "$question" key Return
+activate_window "$question"
+xdotool key Return
 warning=$(wait_until 30 other_window "Tilmora" "$question") || fail "no warning of the failed save"
-xdotool windowactivate --sync "$warning" key Return
+activate_window "$warning"
+xdotool key Return
 wait_until 30 no_window "Tilmora" || fail "the warning stayed"
 kill -0 "$pid" 2>/dev/null || fail "the program ended though its settings were not saved"
 visible_window "$TILMORA_MAIN_WINDOW_TITLE" >/dev/null || fail "the main window went though its settings were not saved"
 
 # Exit again, and No this time: the program ends and the file is as it was.
-xdotool windowactivate --sync "$window" key ctrl+x
+activate_window "$window"
+xdotool key ctrl+x
 question=$(wait_for_window "Tilmora") || fail "no save question at the second File > Exit"
-xdotool windowactivate --sync "$question" key alt+n
+activate_window "$question"
+xdotool key alt+n
 timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end on No"
 wait "$pid" || fail "the program failed"
 ((EUID == 0)) || chmod u+w "$folder"

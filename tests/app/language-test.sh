@@ -28,7 +28,8 @@ read_captions() {
     window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
     /usr/bin/python3 "$captions" "$TILMORA_MAIN_WINDOW_TITLE" || fail "no captions of the main window"
     echo "--"
-    xdotool windowactivate --sync "$window" key Return
+    activate_window "$window"
+    xdotool key Return
     /usr/bin/python3 "$captions" Tilmora || fail "no warning"
     end_session
 }

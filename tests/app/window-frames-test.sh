@@ -89,7 +89,7 @@ start_program
 check_centred_with_frame "the main window" "$main"
 
 # A query over the two ticked sites: the alert asks first.
-xdotool windowactivate --sync "$main"
+activate_window "$main"
 xdotool type --delay 20 "10179"
 xdotool key Return
 alert=$(wait_for_window "Tilmora - Alert!") || fail "no alert"
@@ -114,14 +114,17 @@ wait_until 30 holds_bytes "$work/launches" "$(stat -c %s "$work/expected")" ||
     fail "the keyboard did not answer the alert"
 cmp "$work/expected" "$work/launches" || fail "unexpected launches: $(tr '\0' ' ' <"$work/launches")"
 
-xdotool windowactivate --sync "$main" key ctrl+a
+activate_window "$main"
+xdotool key ctrl+a
 about=$(wait_for_window "About Tilmora") || fail "no About box"
 check_centred_with_frame "the About box" "$about"
 
 # Closing the main window asks whether to save; Yes ends the program.
-xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
+activate_window "$main"
+xdotool key --clearmodifiers alt+F4
 question=$(wait_for_window "Tilmora") || fail "no exit question"
 check_question_window "the exit question" "$question"
-xdotool windowactivate --sync "$question" key Return
+activate_window "$question"
+xdotool key Return
 end_program
 echo "windows centred with their frames, question windows with the caption alone, the alert back after a minimise"

@@ -5,7 +5,9 @@
 #include "browser/WindowsArguments.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 #include <optional>
+#include <string>
 #include <windows.h>
 
 // After windows.h, which it builds on.
@@ -53,11 +55,21 @@ Argv RuntimeSplit(const ArgvRecording& recording, std::string line) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessA(RecorderProgram().c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started)) {
-        return {"<not started>"};
+    const auto start = [&] {
+        return CreateProcessA(RecorderProgram().c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              nullptr, &startup, &started) != 0;
+    };
+    // Only the stub is started here, never the code under test, so one more try hides no
+    // fault of ours: Wine once failed a start on a loaded machine, for a reason now shown.
+    if (!start()) {
+        const DWORD error = GetLastError();
+        std::cerr << "starting the recording stub failed with error " << error << "; trying once more\n";
+        if (!start()) {
+            return {"<not started: error " + std::to_string(error) + ", then " +
+                    std::to_string(GetLastError()) + ">"};
+        }
     }
-    WaitForSingleObject(started.hProcess, 20000);
+    WaitForSingleObject(started.hProcess, INFINITE);
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     const std::vector<Argv> records = recording.Records();

@@ -40,8 +40,11 @@ fi
 start_accessibility_bus || fail "no accessibility bus"
 start_request_server "$server" || fail "no HTTP server"
 
-# The fifteen sites in catalogue order, as the browser shows their addresses.
-q="Tilmora%2010179"
+# The fifteen sites in catalogue order, as the browser shows their addresses, for a query
+# with the characters that would break an address: Tilmora encodes & # + ; and %, the
+# browser the spaces.
+typed='A & B #1+2; 100%'
+q="A%20%26%20B%20%231%2B2%3B%20100%25"
 cat >"$work/expected" <<EOT
 http://www.auctionbrick.com/cgi-bin/auction/auction.pl?searchstring=$q&searchtype=keyword&action=search
 http://bi.lego.com/instructions/common/search-action.cfm?search=$q
@@ -59,6 +62,15 @@ http://news.lugnet.com/?q=$q
 http://www.misbi.com/N.asp?q=$q
 http://www.peeron.com/cgi-bin/invcgis/psearch?query=$q
 EOT
+# Each address's first parameter, form-decoded as a site's script reads it ('+' a space,
+# then the escapes), is the text the user typed.
+python3 -c 'import sys, urllib.parse
+typed = sys.argv[1]
+for line in open(sys.argv[2]):
+    value = urllib.parse.parse_qsl(urllib.parse.urlsplit(line.rstrip("\n")).query, keep_blank_values=True)[0][1]
+    if value != typed:
+        sys.exit(f"{line.strip()} reads as {value!r}, not {typed!r}")' "$typed" "$work/expected" ||
+    fail "the expected addresses do not carry the typed query"
 
 start_tilmora() {
     # Tilmora alone speaks on the accessibility bus; the browser starts as without it.
@@ -94,13 +106,13 @@ search() {
     step "$what: Edit > Check all, the query, Search, Yes"
     # What the browser writes from its start on is this run's; a used profile keeps the last.
     ((rounds > 1)) || touch "$work/browser-start"
-    for control in "menu item|Check all Search Sites" "text|Enter search query here:|Tilmora 10179" \
+    for control in "menu item|Check all Search Sites" "text|Enter search query here:|$typed" \
         "push button|Search|--until|push button|Yes" "push button|Yes"; do
         IFS='|' read -r -a control <<<"$control"
         "$press" tilmora "${control[@]}" || fail "$what: cannot work the ${control[0]} ${control[1]}"
     done
     step "$what: waiting for the fifteen tabs"
-    tab_strip_holds "$work/expected" "$rounds" 120 "$work/browser-start" || fail "$what: not the fifteen tabs in order"
+    tab_strip_holds "$work/expected" "$rounds" 90 "$work/browser-start" || fail "$what: not the fifteen tabs in order"
     only_the_browser_window "$what"
     step "$what: fifteen tabs in catalogue order, one browser window"
 }

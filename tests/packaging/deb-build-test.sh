@@ -9,10 +9,16 @@ source "$here/installed-files.sh"
 src=$1
 out=$2
 
+echo "step: configuring the package preset"
 cmake -S "$src" -B "$out/build" --preset package >"$out/configure.log" || { cat "$out/configure.log"; exit 1; }
-cmake --build "$out/build" -j 4 >"$out/build.log" || { tail -n 50 "$out/build.log"; exit 1; }
+echo "step: building it"
+# Every tenth of the build's steps is shown, so that the long build is seen to go on.
+cmake --build "$out/build" -j 4 | tee "$out/build.log" | sed -un 's/^\[\([0-9]*0\/[0-9]*\)\].*/step: built \1/p' ||
+    { tail -n 50 "$out/build.log"; exit 1; }
+echo "step: packing the two packages"
 rm -f "$out"/*.deb
 (cd "$out/build" && cpack -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; exit 1; }
+echo "step: checking their fields and files"
 
 fail=0
 deb_of() { echo "$out/${1}_$VERSION-1_$(dpkg --print-architecture).deb"; }

@@ -87,7 +87,7 @@ start_program() {
     /usr/bin/tilmora >"$work/tilmora.log" 2>&1 &
     session_pids+=($!)
     window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
-    xdotool windowactivate --sync "$window"
+    activate_window "$window"
     xdotool type --delay 20 "6020"
     xdotool key Return
 }
@@ -109,11 +109,13 @@ text=$(/usr/bin/python3 "$here/alert-text.py" Tilmora) || fail "no message box"
 [[ "$text" == "The quick-search popup is not installed. Install the package tilmora-quicksearch to use it." ]] ||
     fail "unexpected message: $text"
 box=$(wait_for_window "Tilmora") || fail "no window of the message box"
-xdotool windowactivate --sync "$box" key Return
+activate_window "$box"
+xdotool key Return
 # No click reaches the boxes: their accessible toggle action ticks them, which clears the
 # quick-search box, and Enter searches both sites.
 /usr/bin/python3 "$here/toggle-boxes.py" tilmora Brickset Peeron || fail "the boxes could not be toggled"
-xdotool windowactivate --sync "$window" key Return
+activate_window "$window"
+xdotool key Return
 # Each record: the field count, the stub's own path, then the address, each ended by a NUL.
 printf '2\0%s\0%s\0' "$recorder" "http://www.brickset.com/search.aspx?Query=6020" \
     "$recorder" "http://www.peeron.com/cgi-bin/invcgis/psearch?query=6020" >"$work/expected"

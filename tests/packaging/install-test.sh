@@ -41,7 +41,7 @@ window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
 # X desktops tie the window to its entry by the window's class.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$APP_ID.desktop")
 [[ $(xprop -id "$window" WM_CLASS) == *"\"$wm_class\""* ]] || fail "window class: $(xprop -id "$window" WM_CLASS)"
-xdotool windowactivate --sync "$window"
+activate_window "$window"
 xdotool key --clearmodifiers ctrl+d
 xdotool type --delay 20 "6020 castle"
 xdotool key Return
@@ -52,14 +52,14 @@ launches=$(tr '\0' '|' <"$TILMORA_BROWSER_RECORD")
 
 # Now only the quick search: its window comes from the helper under the prefix.
 printf '[Tilmora]\nBrickset=False\nLugnet Popup=True\n' >"$defaults"
-xdotool windowactivate --sync "$window"
+activate_window "$window"
 xdotool key --clearmodifiers ctrl+d
 xdotool key Return
 wait_for_window "Tilmora - Lugnet Set Popup" >/dev/null || fail "no quick-search window"
 [[ "$(tr '\0' '|' <"$TILMORA_BROWSER_RECORD")" == "$launches" ]] || fail "the quick search started a browser"
 
 # File > Exit ends the program and its helper; with no settings saved yet it asks nothing.
-xdotool windowactivate --sync "$window"
+activate_window "$window"
 xdotool key --clearmodifiers ctrl+x
 timeout 10 tail --pid="$program" -f /dev/null || fail "the program did not end"
 helper_gone() { ! pgrep -f "^$prefix/libexec/tilmora/tilmora-popup" >/dev/null; }
@@ -72,19 +72,20 @@ LANGUAGE=de "$prefix/bin/tilmora" >"$work/tilmora-de.log" 2>&1 &
 program=$!
 session_pids+=("$program")
 window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window in German"
-xdotool windowactivate --sync "$window"
+activate_window "$window"
 xdotool key --clearmodifiers ctrl+d
 xdotool type --delay 20 "6020"
 xdotool key Return
 alert=$(wait_for_window "Tilmora - Achtung!") || fail "no German alert"
 # The close keystroke answers No.
-xdotool windowactivate --sync "$alert" key --clearmodifiers alt+F4
+activate_window "$alert"
+xdotool key --clearmodifiers alt+F4
 printf '[Tilmora]\nLugnet Popup=True\n' >"$defaults"
-xdotool windowactivate --sync "$window"
+activate_window "$window"
 xdotool key --clearmodifiers ctrl+d
 xdotool key Return
 wait_for_window "Tilmora - Lugnet-Set-Schnellsuche" >/dev/null || fail "no German quick-search window"
-xdotool windowactivate --sync "$window"
+activate_window "$window"
 xdotool key --clearmodifiers ctrl+x
 timeout 10 tail --pid="$program" -f /dev/null || fail "the program did not end"
 echo "installed program ran from $prefix, in English and German"

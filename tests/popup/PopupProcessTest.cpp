@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -160,13 +161,8 @@ TEST_F(PopupProcessTest, ClosedPopupOpensAnewCentredOnTheNextQuery) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return PopupReports::Position(reports_->State()) == QPoint(40, 30); },
                                 kWaitMilliseconds));
     const qint64 helper = popup_->HelperPid();
-    // Asked again, as a user clicks the close button again: now and then, on a busy machine, the
-    // toolkit lets a close request sent this early after a move go unanswered.
-    const auto closed = [&] {
-        RequestWindowClose(display_, first["window"].toString().toULong());
-        return QTest::qWaitFor([&] { return !popup_->IsOpen(); }, 2000);
-    };
-    ASSERT_TRUE(QTest::qWaitFor(closed, kWaitMilliseconds));
+    RequestWindowClose(display_, first["window"].toString().toULong());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popup_->IsOpen(); }, kWaitMilliseconds));
     EXPECT_TRUE(Ended(helper));
 
     ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
@@ -179,6 +175,21 @@ TEST_F(PopupProcessTest, ClosedPopupOpensAnewCentredOnTheNextQuery) {
     // A popup closed by the user is no failure.
     EXPECT_THAT(ModalBoxAnswers::TakeAnswered(), IsEmpty());
     ModalBoxAnswers::Reset();
+}
+
+TEST_F(PopupProcessTest, ClosesWhileItsPageIsStillLoading) {
+    // A server that takes the connection and never answers keeps the page loading.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    hosts_.Set("lugnet", "127.0.0.1:" + std::to_string(silent.serverPort()));
+    popup_->OpenQuickSearchPopup(Address("6399"));
+    ASSERT_TRUE(reports_->Next("ready"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, kWaitMilliseconds));
+    const QJsonObject state = reports_->State();
+    ASSERT_EQ(state["loads"].toInt(), 0);
+
+    RequestWindowClose(display_, state["window"].toString().toULong());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popup_->IsOpen(); }, kWaitMilliseconds));
 }
 
 TEST_F(PopupProcessTest, EndingTheMainSideEndsThePopupAndItsWebEngine) {

@@ -46,9 +46,12 @@ void RequestWindowClose(const QString& display, unsigned long window) {
     event.type = Atom(connection, "WM_PROTOCOLS");
     event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
+    // Checked, so that the server has carried the request out before we hang up: a server
+    // that sees the hangup before it has read the request drops it unread, which a busy
+    // server does more often than not.
+    std::free(xcb_request_check(connection,
+                                xcb_send_event_checked(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                                                       reinterpret_cast<const char*>(&event))));
     xcb_disconnect(connection);
 }
 

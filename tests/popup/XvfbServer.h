@@ -26,7 +26,8 @@ private:
     QString display_;
 };
 
-// Asks the window to close as a window manager does for its close button.
+// Asks the window to close as a window manager does for its close button, and returns
+// once the X server has sent the request on.
 void RequestWindowClose(const QString& display, unsigned long window);
 
 // The two parts of the window's WM_CLASS property: instance name, class name.

@@ -39,7 +39,7 @@ search() {
     session_pids+=("$pid")
     window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
     check_maps "$pid" "before the popup opens"
-    xdotool windowactivate --sync "$window"
+    activate_window "$window"
     xdotool type --delay 20 "$2"
     xdotool key Return
 }
@@ -90,7 +90,8 @@ check_maps "$pid" "after the popup opened"
 
 # Closing the main window ends the popup program and its web engine.
 engine=$(pgrep -P "$helper" | tr '\n' ' ')
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+activate_window "$window"
+xdotool key --clearmodifiers alt+F4
 wait_ended "$pid" || fail "the program did not end"
 # shellcheck disable=SC2086
 wait_ended "$helper" $engine || fail "the popup program outlived the program"
@@ -109,11 +110,16 @@ cp "$program" "$work/bin/tilmora"
 search "$work/bin/tilmora" "6399"
 for attempt in first second; do
     box=$(wait_for_window "Tilmora") || fail "no message on the $attempt search"
-    xdotool windowactivate --sync "$box" key Return
+    activate_window "$box"
+    xdotool key Return
     wait_until 30 no_window "Tilmora" || fail "the message stayed"
     # The main window goes on working: Enter searches again.
-    [[ $attempt == second ]] || xdotool windowactivate --sync "$window" key Return
+    if [[ $attempt == first ]]; then
+        activate_window "$window"
+        xdotool key Return
+    fi
 done
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+activate_window "$window"
+xdotool key --clearmodifiers alt+F4
 wait_ended "$pid" || fail "the program without its popup did not end"
 echo "popup opened in view, program clean of the web engine, popup ended with the program"

@@ -17,7 +17,7 @@ import time
 
 from gi.repository import Gio, GLib
 
-TIMEOUT_MS = 5000
+TIMEOUT_MS = 15000  # a loaded machine answers late, a hung program never
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 STATE_SHOWING = 25
 

@@ -1,6 +1,6 @@
-# Shell helpers for tests that run Tilmora on a private X server. Source it first: it makes
-# the scratch folder $work and, when the script ends, ends everything started here
-# (end_session), runs the caller's on_exit if it has one, and removes $work.
+# Shell helpers for tests that run Tilmora on a private X server or Wayland compositor. Source
+# it first: it makes the scratch folder $work and, when the script ends, ends everything
+# started here (end_session), runs the caller's on_exit if it has one, and removes $work.
 
 work=$(mktemp -d)
 session_pids=()
@@ -133,13 +133,15 @@ use_cores() {
 
 # A home of its own, so the program neither reads nor writes the tester's settings, and English
 # windows, whatever the tester's language, unless a test asks for another; with a name, one
-# more beside the first, as for the next user (the runtime folder stays).
+# more beside the first, as for the next user (the runtime and temporary folders stay). The
+# temporary folder is the session's own too: Firefox takes a start-up lock in
+# $TMPDIR/firefox-esr, and one held by another test's Firefox holds up every start here.
 use_scratch_home() {
     export LANGUAGE=en
     export HOME="$work/${1:-home}"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-    export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+    export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$TMPDIR"
     mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
 }
 
@@ -154,6 +156,23 @@ visible_window() {
     local found
     found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [[ -n "$found" ]] &&
         echo "$found"
+}
+
+# Brings the window to the front and waits until it has the focus. xdotool's own --sync gives
+# up after a fixed few seconds, which a loaded X server can take; the request is sent again
+# every few seconds, as a window manager ignores it for a window it is still taking on.
+activate_window() {
+    local tries
+    for tries in {1..20}; do
+        xdotool windowactivate "$1" 2>/dev/null || true
+        wait_until 3 active_window_is "$1" && return 0
+    done
+    echo "window $1 did not get the focus within a minute" >&2
+    return 1
+}
+
+active_window_is() {
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]
 }
 
 # Waits up to 30 seconds for a file to hold at least one line.

@@ -147,9 +147,9 @@ firefox_profile() {
         >"$work/first-start.log" 2>&1 || { echo "firefox-esr could not start once:"; cat "$work/first-start.log"; return 1; }
 }
 
-# Waits up to $3 seconds until the browser's tab strip holds the addresses of the file $1,
-# $2 times over, in order (tab-strip.py); fails, showing the strip, when it does not. Reads
-# only what the browser wrote after the file $4 was made.
+# Waits until the browser's tab strip holds the addresses of the file $1, $2 times over, in
+# order (tab-strip.py); fails, showing the strip, when it does not, or when $3 seconds pass
+# without one more of them. Reads only what the browser wrote after the file $4 was made.
 tab_strip_holds() {
     case $browser_folder in
     */chromium) "$tab_strip_reader" chromium "$XDG_CONFIG_HOME/chromium/DevToolsActivePort" "$@" ;;

@@ -2,8 +2,9 @@
 """Waits until a browser's tab strip holds the expected addresses, ROUNDS times over, in their
 order, and checks it then. Tabs at other addresses (a first-run page) may stand between them;
 an expected address that is missing, comes twice too often or out of place fails, and so does
-a second window. Firefox's strip is read from its session file, Chromium's from its DevTools
-list. Prints how far it is every ten seconds, and the strip when it fails.
+a second window, and so does a wait of SECONDS without one more expected tab. Firefox's
+strip is read from its session file, Chromium's from its DevTools list. Prints how far it is
+every ten seconds, and the strip when it fails.
 Usage: tab-strip.py firefox HOME EXPECTED ROUNDS SECONDS SINCE
        tab-strip.py chromium DEVTOOLS_PORT_FILE EXPECTED ROUNDS SECONDS SINCE
   EXPECTED: a file of the addresses, one a line, in the order the tabs must stand.
@@ -64,15 +65,16 @@ def chromium_windows(port_file, since):
 
 
 def verdict(windows, expected, rounds):
-    """None when the strip is as wanted; else why not, and whether waiting can still help."""
+    """None when the strip is as wanted; else why not, how many expected tabs it holds, and
+    whether waiting can still help."""
     if len(windows) > 1:
-        return f"{len(windows)} windows", False
+        return f"{len(windows)} windows", 0, False
     sites = [url for url in (windows[0] if windows else []) if url in expected]
     wanted = expected * rounds
     if len(sites) < len(wanted):
-        return f"{len(sites)} of {len(wanted)} site tabs", True
+        return f"{len(sites)} of {len(wanted)} site tabs", len(sites), True
     if sites != wanted:
-        return "site tabs out of order or twice", False
+        return "site tabs out of order or twice", len(sites), False
     return None
 
 
@@ -84,14 +86,17 @@ def main():
     read = firefox_windows if kind == "firefox" else chromium_windows
     start = time.monotonic()
     shown = start
+    last_progress, most = start, 0
     while True:
         windows = read(source, since)
         found = verdict(windows, expected, int(rounds))
         if found is None:
             return 0
-        why, may_come = found
+        why, count, may_come = found
         now = time.monotonic()
-        if not may_come or now - start > float(seconds):
+        if count > most:
+            last_progress, most = now, count
+        if not may_come or now - last_progress > float(seconds):
             print(f"tab strip: {why} after {now - start:.0f} s:")
             for index, tabs in enumerate(windows):
                 print(f"  window {index + 1}:")

@@ -6,6 +6,7 @@
 #include "RecordingLauncher.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
+#include "browser/LaunchWaits.h"
 #include "browser/SystemBrowserLauncher.h"
 #include "generated/ProgramVersion.h"
 #include "ui/HelpBoxes.h"
@@ -32,6 +33,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #if defined(__linux__)
 #include "BrowserFixture.h"
@@ -673,6 +675,31 @@ TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
 }
 
 #if defined(__linux__)
+// Hands each address on to the system's launcher and notes what the launch did:
+// how long it took, its wait included, and the whole waits of the run after it.
+class NotingLauncher : public UrlLauncher {
+public:
+    struct Launch {
+        qint64 milliseconds;
+        int wholeWaits;
+    };
+
+    explicit NotingLauncher(std::chrono::milliseconds bound)
+        : system_(bound) {}
+
+    void LaunchUrl(const std::string& address, LauncherUi& ui, LaunchWaits& waits) override {
+        QElapsedTimer clock;
+        clock.start();
+        system_.LaunchUrl(address, ui, waits);
+        launches.push_back({clock.elapsed(), waits.wholeWaits});
+    }
+
+    std::vector<Launch> launches;
+
+private:
+    SystemBrowserLauncher system_;
+};
+
 // The whole launch, GIO's included, into a handler whose every start keeps
 // running and shows no window: the recording stub, then a pause longer than
 // any wait. The launcher's bound is short here, so the run takes seconds. Linux only: the
@@ -693,7 +720,7 @@ public:
         MainWindowTest::SetUp();
         desktop->ClearLaunches();
         window = std::make_unique<MainWindow>(
-            MainWindowParts{selection, files, systemLauncher, hosts, popup, CommonLayoutFactor()});
+            MainWindowParts{selection, files, notingLauncher, hosts, popup, CommonLayoutFactor()});
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -704,7 +731,7 @@ public:
 
     static inline std::unique_ptr<BrowserFixture> desktop;
     static constexpr std::chrono::milliseconds kBound{2000};
-    SystemBrowserLauncher systemLauncher{kBound};
+    NotingLauncher notingLauncher{kBound};
 };
 
 TEST_F(KeptProcessesTest, FifteenSitesWaitTheirBoundOnceWhileTheWindowAnswersAndIgnoresASecondSearch) {
@@ -728,13 +755,22 @@ TEST_F(KeptProcessesTest, FifteenSitesWaitTheirBoundOnceWhileTheWindowAnswersAnd
     ticker.start(50);
     clock.start();
     QTest::keyClick(&SearchBox(), Qt::Key_Return);
-    const qint64 run = clock.elapsed();
     ticker.stop();
 
     // One whole wait, then the rest without waiting.
-    EXPECT_GE(run, kBound.count());
-    EXPECT_LT(run, kBound.count() + 3000);
-    EXPECT_LT(longestGap, 500);
+    const auto& launches = notingLauncher.launches;
+    ASSERT_EQ(launches.size(), 15U);
+    std::vector<int> wholeWaits;
+    for (const auto& launch : launches) {
+        wholeWaits.push_back(launch.wholeWaits);
+    }
+    EXPECT_EQ(wholeWaits, std::vector<int>(15, kWholeWaitsPerRun));
+    EXPECT_GE(launches[0].milliseconds, kBound.count());
+    for (std::size_t i = 1; i < launches.size(); ++i) {
+        EXPECT_LT(launches[i].milliseconds, kBound.count()) << "launch " << i + 1 << " sat out a wait";
+    }
+    // The window answered all along: a wait that held it up would leave a gap as long as itself.
+    EXPECT_LT(longestGap, kBound.count() / 2);
     EXPECT_EQ(busyTicks, ticks);
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(Find<QPushButton>(*window, "cmdView").isEnabled());
@@ -750,7 +786,9 @@ TEST_F(KeptProcessesTest, ExitDuringARunEndsItAtOnce) {
         clock.start();
         QTest::keyClick(&SearchBox(), Qt::Key_Return);
     }));
-    EXPECT_LT(clock.elapsed(), 1500);
+    // Well before the first wait would have run out.
+    EXPECT_LT(clock.elapsed(), kBound.count());
+    EXPECT_EQ(notingLauncher.launches.size(), 1U);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(desktop->RecordedLaunches().size(), 1U);
 }
