@@ -49,6 +49,7 @@ native_part() {
 windows_part() {
     local status=0
     step windows_core_tests || status=$?
+    step windows_program_tests || status=$?
     return "$status"
 }
 
@@ -66,6 +67,16 @@ windows_core_tests() {
     run_ctest build/windows-core --preset windows-core -j "$TILMORA_TEST_JOBS"
 }
 
+# The program for Windows on Qt for Windows, its installer, and the windows' tests and the
+# installed program's test under Wine, each in a prefix of its own.
+windows_program_tests() {
+    say "Configuring and building the windows preset"
+    cmake --preset windows
+    cmake --build --preset windows
+    say "Running the windows' tests and the installer's under Wine"
+    run_ctest build/windows --preset windows -j "$TILMORA_TEST_JOBS"
+}
+
 if [[ "${1:-}" == --step ]]; then
     "$2"
     exit
@@ -77,6 +88,10 @@ scripts/install-deps.sh scripts/packages-build.txt scripts/packages-test.txt
 TILMORA_TEST_JOBS=$(test_jobs)
 export TILMORA_TEST_JOBS
 say "Tests run $TILMORA_TEST_JOBS at a time"
+# Qt for Windows, built once from Debian's source into ~/.cache/tilmora and then reused;
+# before both parts, since the presets test configures the windows preset too.
+say "Qt for Windows"
+scripts/qt-for-windows.sh
 
 part native native_part
 part windows windows_part

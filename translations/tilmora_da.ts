@@ -37,6 +37,10 @@ Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
 <context>
     <name>DisplayCheck</name>
     <message>
+        <source>tilmora: the windows could not be opened (Qt&apos;s Windows platform did not start). Reinstall Tilmora.</source>
+        <translation>tilmora: vinduerne kunne ikke åbnes (Qts Windows-platform startede ikke). Geninstallér Tilmora.</translation>
+    </message>
+    <message>
         <source>%1 not set</source>
         <translation>%1 er ikke sat</translation>
     </message>
@@ -311,6 +315,13 @@ Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
     <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUnavailable</name>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
+        <translation>Hurtigsøgningens pop op-vindue er ikke en del af denne udgave af Tilmora til Windows. Markér et eller flere websteder for at søge på dem i din webbrowser.</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,10 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
 <context>
     <name>DisplayCheck</name>
     <message>
+        <source>tilmora: the windows could not be opened (Qt&apos;s Windows platform did not start). Reinstall Tilmora.</source>
+        <translation>tilmora: die Fenster ließen sich nicht öffnen (Qts Windows-Plattform startete nicht). Installieren Sie Tilmora neu.</translation>
+    </message>
+    <message>
         <source>%1 not set</source>
         <translation>%1 nicht gesetzt</translation>
     </message>
@@ -311,6 +315,13 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUnavailable</name>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
+        <translation>Das Schnellsuche-Popup ist nicht Teil dieser Ausgabe von Tilmora für Windows. Kreuzen Sie eine oder mehrere Seiten an, um sie in Ihrem Webbrowser zu durchsuchen.</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,10 @@ Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourci
 <context>
     <name>DisplayCheck</name>
     <message>
+        <source>tilmora: the windows could not be opened (Qt&apos;s Windows platform did not start). Reinstall Tilmora.</source>
+        <translation>tilmora : impossible d&apos;ouvrir les fenêtres (la plateforme Windows de Qt n&apos;a pas démarré). Réinstallez Tilmora.</translation>
+    </message>
+    <message>
         <source>%1 not set</source>
         <translation>%1 non défini</translation>
     </message>
@@ -311,6 +315,13 @@ Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourci
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUnavailable</name>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
+        <translation>La fenêtre de recherche rapide ne fait pas partie de cette version de Tilmora pour Windows. Cochez un ou plusieurs sites pour les rechercher dans votre navigateur web.</translation>
     </message>
 </context>
 </TS>

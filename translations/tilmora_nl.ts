@@ -37,6 +37,10 @@ Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het E
 <context>
     <name>DisplayCheck</name>
     <message>
+        <source>tilmora: the windows could not be opened (Qt&apos;s Windows platform did not start). Reinstall Tilmora.</source>
+        <translation>tilmora: de vensters konden niet worden geopend (het Windows-platform van Qt startte niet). Installeer Tilmora opnieuw.</translation>
+    </message>
+    <message>
         <source>%1 not set</source>
         <translation>%1 niet ingesteld</translation>
     </message>
@@ -311,6 +315,13 @@ Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het E
     <message>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUnavailable</name>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
+        <translation>Het snelzoekvenster maakt geen deel uit van deze versie van Tilmora voor Windows. Vink een of meer sites aan om ze in uw webbrowser te doorzoeken.</translation>
     </message>
 </context>
 </TS>

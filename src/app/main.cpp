@@ -11,7 +11,7 @@
 #include "ui/InstallPaths.h"
 #include "ui/LayoutFactor.h"
 #include "ui/MainWindow.h"
-#include "ui/PopupProcess.h"
+#include "ui/ProgramPopupOpener.h"
 #include "ui/ProgramStyle.h"
 
 #include <QApplication>
@@ -83,9 +83,9 @@ int main(int argc, char* argv[]) {
     tilmora::SearchSelection selection;
     const std::unique_ptr<tilmora::UrlLauncher> launcher = tilmora::MakeSystemBrowserLauncher();
     // Made before the window and so ended after it: its popup program goes with the program.
-    tilmora::PopupProcess popupOpener(tilmora::PopupHelperPath(), layoutFactor);
+    const std::unique_ptr<tilmora::PopupOpener> popupOpener = tilmora::MakeProgramPopupOpener(layoutFactor);
 
-    tilmora::MainWindow window({selection, settingsFiles, *launcher, hosts, popupOpener, layoutFactor});
+    tilmora::MainWindow window({selection, settingsFiles, *launcher, hosts, *popupOpener, layoutFactor});
     // The session ending closes the program like File > Exit; the question needs
     // the session manager's leave to talk to the user.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,

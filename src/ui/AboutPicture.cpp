@@ -1,11 +1,11 @@
 #include "ui/AboutPicture.h"
 
+#include "ui/AboutPictureDrawing.h"
 #include "ui/HelpBoxes.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace tilmora {
 
@@ -39,10 +39,8 @@ void AboutPicture::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void AboutPicture::paintEvent(QPaintEvent* /*event*/) {
-    // Read when drawn, so that a box made only to measure its captions reads nothing.
-    QSvgRenderer drawing(QStringLiteral(":/icons/tilmora-small.svg"));
     QPainter painter(this);
-    drawing.render(&painter, QRectF(rect()));
+    DrawAboutPicture(painter, QRectF(rect()));
 }
 
 } // namespace tilmora

@@ -1,6 +1,5 @@
 #include "ui/MainWindow.h"
 
-#include "BrowserFixture.h"
 #include "ClippedCaptions.h"
 #include "FileText.h"
 #include "Find.h"
@@ -35,6 +34,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
+
+#if defined(__linux__)
+#include "BrowserFixture.h"
+#endif
 
 namespace tilmora {
 namespace {
@@ -671,6 +674,7 @@ TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
     EXPECT_FALSE(std::filesystem::exists(files.userFile));
 }
 
+#if defined(__linux__)
 // Hands each address on to the system's launcher and notes what the launch did:
 // how long it took, its wait included, and the whole waits of the run after it.
 class NotingLauncher : public UrlLauncher {
@@ -698,7 +702,9 @@ private:
 
 // The whole launch, GIO's included, into a handler whose every start keeps
 // running and shows no window: the recording stub, then a pause longer than
-// any wait. The launcher's bound is short here, so the run takes seconds.
+// any wait. The launcher's bound is short here, so the run takes seconds. Linux only: the
+// handler is a private desktop's, found by GIO; the Windows build's launch is tested
+// in the installed program's end-to-end test.
 class KeptProcessesTest : public MainWindowTest {
 public:
     // GIO reads the desktop's folders once per process: one desktop serves every test here.
@@ -786,6 +792,8 @@ TEST_F(KeptProcessesTest, ExitDuringARunEndsItAtOnce) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(desktop->RecordedLaunches().size(), 1U);
 }
+
+#endif
 
 } // namespace
 } // namespace tilmora

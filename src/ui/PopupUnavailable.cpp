@@ -1,0 +1,26 @@
+#include "ui/PopupUnavailable.h"
+
+#include "ui/ModalBox.h"
+
+#include <QCoreApplication>
+
+namespace tilmora {
+
+void PopupUnavailable::OpenQuickSearchPopup(const std::string& /*address*/) {
+    // Shown from the event loop, as a popup that fails to start is, once the search has returned.
+    QMetaObject::invokeMethod(
+        &context_,
+        [] {
+            ShowModalBox(nullptr, {kProgramTitle, Message(), QMessageBox::Information, ModalBoxButtons::Ok});
+        },
+        Qt::QueuedConnection);
+}
+
+std::string PopupUnavailable::Message() {
+    return QCoreApplication::translate(
+               "PopupUnavailable", "The quick-search popup is not part of this build of Tilmora for Windows. "
+                                   "Tick one or more sites to search them in your web browser.")
+        .toStdString();
+}
+
+} // namespace tilmora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/PopupOpener.h"
+
+#include <QObject>
+
+namespace tilmora {
+
+// The quick-search popup of a build without it: each request says so in one message box.
+class PopupUnavailable : public PopupOpener {
+public:
+    void OpenQuickSearchPopup(const std::string& address) override;
+
+    static std::string Message();
+
+private:
+    // Owns the queued box, so that none is shown after this has gone.
+    QObject context_;
+};
+
+} // namespace tilmora

@@ -1,0 +1,11 @@
+#include "ui/PopupUnavailable.h"
+#include "ui/ProgramPopupOpener.h"
+
+namespace tilmora {
+
+// The popup's web engine builds for Windows only with Microsoft's compilers, not MinGW.
+std::unique_ptr<PopupOpener> MakeProgramPopupOpener(double /*layoutFactor*/) {
+    return std::make_unique<PopupUnavailable>();
+}
+
+} // namespace tilmora
