@@ -34,28 +34,11 @@ has_window() {
     xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'
 }
 
-# Firefox's own processes among those of the scratch home, which also holds the X server's.
-firefox_processes() {
-    local pid
-    for pid in $(own_browser_processes); do
-        [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == /usr/lib/firefox-esr/firefox-esr ]] && echo "$pid"
-    done
-    return 0
-}
-
-firefox_gone() {
-    [[ -z "$(firefox_processes)" ]]
-}
-
-# Ends the browser as a user does, and waits until it has gone with its windows.
-close_browser() {
-    local pid
-    for pid in $(firefox_processes); do kill -TERM "$pid" 2>/dev/null || true; done
-    if ! wait_until 20 firefox_gone; then
-        for pid in $(firefox_processes); do kill -KILL "$pid" 2>/dev/null || true; done
-    fi
+# Closes Firefox's window as a user does (a signal would leave a crashed profile that
+# restores its tabs at the next start), and waits until its windows have gone.
+close_firefox() {
+    close_browser || { echo "firefox-esr did not close" >&2; exit 1; }
     wait_until 10 eval '! has_window'
-    sleep 1
 }
 
 # The first search gives the fifteen addresses, as the browser asks for them, for the reference,
@@ -64,7 +47,7 @@ close_browser() {
 until_requests "$(now)" 15 >/dev/null
 page_requests | sed "s|^|http://$host|" >"$work/addresses"
 sleep 2
-close_browser
+close_firefox
 seen=15
 
 # Prints the round's median ratio line for the cores given ("" for all).
@@ -75,7 +58,7 @@ rounds() {
         start=$(now)
         "${pin[@]}" "$probe" --window-wait --host "$host" "$work/query" "${all_site_boxes[@]}" >"$work/probe.log" 2>&1 || { cat "$work/probe.log" >&2; exit 1; }
         ours=$(until_requests "$start" $((seen += 15)))
-        close_browser
+        close_firefox
         start=$(now)
         first=1
         while read -r address; do
@@ -88,7 +71,7 @@ rounds() {
             fi
         done <"$work/addresses"
         theirs=$(until_requests "$start" $((seen += 15)))
-        close_browser
+        close_firefox
         echo "firefox cold bench${cores:+ on cores $cores}: round $round: search $ours ms, first window and 14 forwards $theirs ms" >&2
         echo "$ours $theirs"
     done >"$work/times"

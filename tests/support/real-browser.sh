@@ -39,7 +39,8 @@ browser_gone() {
 close_browser() {
     local window
     window=$(window_of_class "${browser_folder##*/}") || return 1
-    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+    activate_window "$window" || return 1
+    xdotool key --clearmodifiers alt+F4
     wait_until 60 browser_gone
 }
 
