@@ -171,8 +171,11 @@ activate_window() {
     return 1
 }
 
+# By number: xdotool gives ids in decimal, xprop (window_of_class) in hex.
 active_window_is() {
-    [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null) || return 1
+    ((active == $1))
 }
 
 # Waits up to 30 seconds for a file to hold at least one line.
