@@ -34,11 +34,30 @@ has_window() {
     xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'
 }
 
-# Closes Firefox's window as a user does (a signal would leave a crashed profile that
-# restores its tabs at the next start), and waits until its windows have gone.
-close_firefox() {
-    close_browser || { echo "firefox-esr did not close" >&2; exit 1; }
+# Firefox's own processes among those of the scratch home, which also holds the X server's.
+firefox_processes() {
+    local pid
+    for pid in $(own_browser_processes); do
+        [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == /usr/lib/firefox-esr/firefox-esr ]] && echo "$pid"
+    done
+    return 0
+}
+
+firefox_gone() {
+    [[ -z "$(firefox_processes)" ]]
+}
+
+# Ends the browser, and waits until it has gone with its windows. Its profile neither resumes
+# the session after such an end nor counts it towards the safe-mode question (firefox_profile),
+# so the next start is a used profile's.
+close_browser() {
+    local pid
+    for pid in $(firefox_processes); do kill -TERM "$pid" 2>/dev/null || true; done
+    if ! wait_until 20 firefox_gone; then
+        for pid in $(firefox_processes); do kill -KILL "$pid" 2>/dev/null || true; done
+    fi
     wait_until 10 eval '! has_window'
+    sleep 1
 }
 
 # The first search gives the fifteen addresses, as the browser asks for them, for the reference,
@@ -47,35 +66,44 @@ close_firefox() {
 until_requests "$(now)" 15 >/dev/null
 page_requests | sed "s|^|http://$host|" >"$work/addresses"
 sleep 2
-close_firefox
+close_browser
 seen=15
 
-# Prints the round's median ratio line for the cores given ("" for all).
+# Prints the round's median ratio line for the cores given ("" for all). A round whose reference
+# forwarder hangs (Firefox's remote service now and then never answers one) is left out and said so.
 rounds() {
-    local cores=$1 name=$2 pin=() round start ours theirs first
+    local cores=$1 name=$2 pin=() round start ours theirs first answered
     [[ -n "$cores" ]] && pin=(taskset -c "$cores")
     for round in 1 2 3 4 5; do
         start=$(now)
         "${pin[@]}" "$probe" --window-wait --host "$host" "$work/query" "${all_site_boxes[@]}" >"$work/probe.log" 2>&1 || { cat "$work/probe.log" >&2; exit 1; }
-        ours=$(until_requests "$start" $((seen += 15)))
-        close_firefox
+        ours=$(until_requests "$start" $((seen + 15)))
+        close_browser
+        seen=$(page_requests | wc -l)
         start=$(now)
         first=1
+        answered=1
         while read -r address; do
             if ((first)); then
                 "${pin[@]}" firefox-esr "$address" >/dev/null 2>&1 &
                 wait_until 30 has_window || { echo "firefox-esr showed no window" >&2; exit 1; }
                 first=0
             else
-                "${pin[@]}" firefox-esr "$address" >/dev/null 2>&1
+                "${pin[@]}" timeout 60 firefox-esr "$address" >/dev/null 2>&1 || { answered=0 && break; }
             fi
         done <"$work/addresses"
-        theirs=$(until_requests "$start" $((seen += 15)))
-        close_firefox
-        echo "firefox cold bench${cores:+ on cores $cores}: round $round: search $ours ms, first window and 14 forwards $theirs ms" >&2
-        echo "$ours $theirs"
+        if ((answered)); then
+            theirs=$(until_requests "$start" $((seen + 15)))
+            echo "firefox cold bench${cores:+ on cores $cores}: round $round: search $ours ms, first window and 14 forwards $theirs ms" >&2
+            echo "$ours $theirs"
+        else
+            echo "firefox cold bench${cores:+ on cores $cores}: round $round: search $ours ms; a firefox-esr forward hung, round left out" >&2
+        fi
+        close_browser
+        seen=$(page_requests | wc -l)
     done >"$work/times"
-    sort -n <(awk '{ printf "%.4f\n", $1 / $2 }' "$work/times") | sed -n 3p |
+    [[ -s "$work/times" ]] || { echo "no round's reference finished" >&2; exit 1; }
+    awk '{ printf "%.4f\n", $1 / $2 }' "$work/times" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }' |
         awk -v name="$name" '{ printf "%s %.2f (goal <= 1.25)\n", name, $1 }'
 }
 

@@ -134,6 +134,7 @@ firefox_profile() {
         '"datareporting.healthreport.uploadEnabled", false' '"toolkit.telemetry.reportingpolicy.firstRun", false' \
         '"browser.safebrowsing.malware.enabled", false' '"browser.safebrowsing.phishing.enabled", false' \
         '"browser.safebrowsing.downloads.enabled", false' '"extensions.update.enabled", false' \
+        '"browser.sessionstore.resume_from_crash", false' '"toolkit.startup.max_resumed_crashes", -1' \
         '"extensions.getAddons.cache.enabled", false' '"network.captive-portal-service.enabled", false' \
         '"network.connectivity-service.enabled", false' '"network.dns.disablePrefetch", true' \
         '"network.prefetch-next", false' '"browser.newtabpage.enabled", false' \
