@@ -9,26 +9,7 @@ here=$(dirname "$(readlink -f "$0")")
 if [[ -z "${TILMORA_OWN_BUS:-}" ]]; then
     exec env TILMORA_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
-source "$here/../../tests/support/desktop-session.sh"
-source "$here/../../tests/support/real-browser.sh"
-on_exit() { end_browser; }
-use_scratch_home
-start_session
-register_real_browser firefox-esr >&2
-start_request_server "$TILMORA_BUILD/bin/quick-search-server" >&2
-probe="$TILMORA_BUILD/bin/tilmora-launch-probe"
-printf 'Tilmora 10179' >"$work/query"
-
-now() { date +%s%N; }
-# Milliseconds from $1 (ns) until the server has seen $2 page requests in all.
-until_requests() {
-    local tries=0
-    until (($(page_requests | wc -l) >= $2)); do
-        ((++tries < 6000)) || { echo "only $(page_requests | wc -l) requests" >&2; exit 1; }
-        sleep 0.005
-    done
-    echo $((($(now) - $1) / 1000000))
-}
+source "$here/../firefox-desktop.sh"
 
 has_window() {
     xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'

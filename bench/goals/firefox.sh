@@ -8,26 +8,7 @@ here=$(dirname "$(readlink -f "$0")")
 if [[ -z "${TILMORA_OWN_BUS:-}" ]]; then
     exec env TILMORA_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
-source "$here/../../tests/support/desktop-session.sh"
-source "$here/../../tests/support/real-browser.sh"
-on_exit() { end_browser; }
-use_scratch_home
-start_session
-register_real_browser firefox-esr >&2
-start_request_server "$TILMORA_BUILD/bin/quick-search-server" >&2
-probe="$TILMORA_BUILD/bin/tilmora-launch-probe"
-printf 'Tilmora 10179' >"$work/query"
-
-now() { date +%s%N; }
-# Milliseconds from $1 (ns) until the server has seen $2 page requests in all.
-until_requests() {
-    local tries=0
-    until (($(page_requests | wc -l) >= $2)); do
-        ((++tries < 3000)) || { echo "only $(page_requests | wc -l) requests" >&2; exit 1; }
-        sleep 0.005
-    done
-    echo $((($(now) - $1) / 1000000))
-}
+source "$here/../firefox-desktop.sh"
 
 # Firefox starts and settles before anything is timed; the first search gives the fifteen
 # addresses, as the browser asks for them, for the reference.

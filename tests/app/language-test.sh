@@ -15,13 +15,7 @@ captions="$here/../support/window-captions.py"
 read_captions() {
     rm -f "$work/display" "$work/bus"
     start_session
-    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-    session_pids+=($!)
-    wait_for_line "$work/bus" || fail "no session bus"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y.log" 2>&1 &
-    session_pids+=($!)
+    start_buses_for_accessibility
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$1" "$program" >"$work/tilmora-$1.log" 2>&1 &
     session_pids+=($!)
     local window

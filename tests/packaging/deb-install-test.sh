@@ -76,13 +76,7 @@ start_program() {
     # The files of the previous run's servers would be taken for this run's.
     rm -f "$work/display" "$work/bus"
     start_session
-    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-    session_pids+=($!)
-    wait_for_line "$work/bus" || fail "no session bus"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y.log" 2>&1 &
-    session_pids+=($!)
+    start_buses_for_accessibility
     printf "[Tilmora]\nLugnet Popup=True\nDon't Show Alert=True\n" >"$XDG_CONFIG_HOME/Tilmora/Settings.ini"
     /usr/bin/tilmora >"$work/tilmora.log" 2>&1 &
     session_pids+=($!)

@@ -104,6 +104,18 @@ window_of_class() {
     return 1
 }
 
+# A session bus of the scratch session's own and its accessibility bus, started at once, for a
+# program that the AT-SPI helpers read; Qt then speaks on the accessibility bus without asking.
+start_buses_for_accessibility() {
+    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+    session_pids+=($!)
+    wait_for_line "$work/bus" || fail "no session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y.log" 2>&1 &
+    session_pids+=($!)
+}
+
 # The session's accessibility bus, which at-spi2-core starts on demand, for atspi-press.py.
 # Its socket goes to the scratch runtime folder, not to the tester's home.
 start_accessibility_bus() {
