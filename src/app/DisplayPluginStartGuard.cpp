@@ -2,15 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 namespace tilmora {
 
 QtMessageHandler DisplayPluginStartGuard::previous_ = nullptr;
-std::string DisplayPluginStartGuard::message_;
+DisplayPluginStartGuard::MessageMaker DisplayPluginStartGuard::message_ = nullptr;
 
-DisplayPluginStartGuard::DisplayPluginStartGuard(std::string message) {
-    message_ = std::move(message);
+DisplayPluginStartGuard::DisplayPluginStartGuard(MessageMaker message) {
+    message_ = message;
     previous_ = qInstallMessageHandler(&DisplayPluginStartGuard::Handle);
 }
 
@@ -27,7 +26,7 @@ void DisplayPluginStartGuard::Handle(QtMsgType type, const QMessageLogContext& c
         }
         return;
     }
-    std::fprintf(stderr, "%s\n", message_.c_str());
+    std::fprintf(stderr, "%s\n", message_().c_str());
     std::_Exit(1);
 }
 

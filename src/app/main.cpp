@@ -25,48 +25,52 @@
 
 namespace {
 
-// What the command line and the display check have to say, made in the user's language by a
-// plain application object that lives only for them: they are printed before the windows'
-// application can start, or instead of it.
-struct EarlyWords {
-    std::optional<int> exitStatus; // the program ends at once with it
-    std::string unreachableDisplay;
-};
-
-EarlyWords SayEarlyWords(int argc, char* argv[]) {
+// The words printed instead of the windows (--help, --version, a refusal, no display), in the
+// user's language: a plain application object is made for them alone, so that a normal start
+// makes only the windows' one and loads the language once.
+std::optional<int> EndBeforeTheWindows(int argc, char* argv[]) {
+    using Action = tilmora::CommandLineChoice::Action;
+    // In English first, with no application object: only an end needs the translated words.
+    if (tilmora::ReadCommandLine(argc, argv).action == Action::Run && !tilmora::MissingDisplayMessage()) {
+        return std::nullopt;
+    }
     QCoreApplication early(argc, argv);
     tilmora::LoadUserLanguage(early, tilmora::kDataFolderFromProgram);
     // Before the display check: --help and --version need no display.
-    using Action = tilmora::CommandLineChoice::Action;
     const tilmora::CommandLineChoice choice = tilmora::ReadCommandLine(argc, argv);
     switch (choice.action) {
     case Action::Help:
         std::fputs(tilmora::UsageText().c_str(), stdout);
-        return {0, {}};
+        return 0;
     case Action::Version:
         std::printf("%s\n", tilmora::kVersionLine);
-        return {0, {}};
+        return 0;
     case Action::Refuse:
         std::fprintf(stderr, "%s\n%s", choice.refusal.c_str(), tilmora::UsageText().c_str());
-        return {2, {}};
+        return 2;
     case Action::Run:
         break;
     }
-    if (const auto message = tilmora::MissingDisplayMessage()) {
-        std::fprintf(stderr, "%s\n", message->c_str());
-        return {1, {}};
+    std::fprintf(stderr, "%s\n", tilmora::MissingDisplayMessage().value_or(std::string()).c_str());
+    return 1;
+}
+
+// Made only when the display platform cannot start, in the half-made application object,
+// which is enough to load the user's language.
+std::string UnreachableDisplayWords() {
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        tilmora::LoadUserLanguage(*application, tilmora::kDataFolderFromProgram);
     }
-    return {std::nullopt, tilmora::UnreachableDisplayMessage()};
+    return tilmora::UnreachableDisplayMessage();
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const EarlyWords early = SayEarlyWords(argc, argv);
-    if (early.exitStatus) {
-        return *early.exitStatus;
+    if (const std::optional<int> status = EndBeforeTheWindows(argc, argv)) {
+        return *status;
     }
-    std::optional<tilmora::DisplayPluginStartGuard> guard(std::in_place, early.unreachableDisplay);
+    std::optional<tilmora::DisplayPluginStartGuard> guard(std::in_place, &UnreachableDisplayWords);
     QApplication application(argc, argv);
     guard.reset();
     // Before any window: the layout factor is worked out from the captions in this language.

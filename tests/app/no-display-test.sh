@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without a display the program ends with its own message and status 1, not with Qt's
 # abort: with no display named, with a DISPLAY that no X server answers, and with the
-# Wayland platform asked for and no compositor there.
+# Wayland platform asked for and no compositor there; and in the user's language, which for a
+# DISPLAY that fails is loaded only once the display platform has failed.
 # Usage: no-display-test.sh TILMORA
 set -euo pipefail
 program=$1
@@ -15,12 +16,15 @@ while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do
 done
 
 failed=0
+english="tilmora: no graphical display to open the window on"
+german="tilmora: keine grafische Anzeige, auf der sich das Fenster öffnen lässt"
 check() {
-    local name=$1 status=0 output
-    shift
-    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "$@" \
+    local name=$1 expected=$2 status=0 output
+    shift 2
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
+        XDG_RUNTIME_DIR="$runtime" "$@" \
         "$program" 2>&1) || status=$?
-    if [[ $status -ne 1 || $output != *"tilmora: no graphical display to open the window on"* ]]; then
+    if [[ $status -ne 1 || $output != *"$expected"* ]]; then
         echo "FAIL $name: status $status"
         echo "$output"
         failed=1
@@ -29,7 +33,9 @@ check() {
     fi
 }
 
-check "no display"
-check "dead DISPLAY" DISPLAY=":$number"
-check "wayland without compositor" QT_QPA_PLATFORM=wayland
+check "no display" "$english"
+check "dead DISPLAY" "$english" DISPLAY=":$number"
+check "wayland without compositor" "$english" QT_QPA_PLATFORM=wayland
+check "no display, in German" "$german" LANGUAGE=de
+check "dead DISPLAY, in German" "$german" LANGUAGE=de DISPLAY=":$number"
 exit $failed
