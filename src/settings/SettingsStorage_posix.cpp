@@ -117,6 +117,18 @@ struct PathError {
     fs::path path;
 };
 
+// When root makes a folder or the file in another user's home (`sudo -E tilmora`, a first
+// save), it goes to the owner and group of the folder it is made in, so that the user's own
+// saves later can still replace it. `chown` is one of fchown (the file made) and a call that
+// does not follow a link put in a made folder's place meanwhile.
+template <typename Chown> int GiveToOwnerOf(const fs::path& folder, Chown chown) {
+    struct stat info {};
+    if (::geteuid() != 0) {
+        return 0;
+    }
+    return ::stat(folder.c_str(), &info) == 0 && chown(info.st_uid, info.st_gid) == 0 ? 0 : errno;
+}
+
 // The first save makes the user's folder; made folders are private, as the XDG
 // base-directory rules ask for the configuration folder.
 std::optional<WriteFailure> MakeFolders(const fs::path& folder) {
@@ -139,10 +151,14 @@ std::optional<WriteFailure> MakeFolders(const fs::path& folder) {
             return failure;
         }
     }
-    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) {
-        return std::nullopt;
+    const fs::path parent = hasParent ? folder.parent_path() : fs::path(".");
+    if (::mkdir(folder.c_str(), 0700) == 0) {
+        const int error = GiveToOwnerOf(parent, [&](uid_t owner, gid_t group) {
+            return ::fchownat(AT_FDCWD, folder.c_str(), owner, group, AT_SYMLINK_NOFOLLOW);
+        });
+        return error == 0 ? std::nullopt : std::optional(SystemFailure(error));
     }
-    return FailureIn(hasParent ? folder.parent_path() : fs::path("."), errno);
+    return errno == EEXIST ? std::nullopt : std::optional(FailureIn(parent, errno));
 }
 
 // Writing through a link keeps links that users make to keep their settings elsewhere.
@@ -182,9 +198,9 @@ int WriteAll(int fd, const std::string& content) {
 // The replacement keeps the old file's mode, and when root saves it, its owner and group
 // too: `sudo -E tilmora` must not take the user's file. The owner goes first, since a change
 // of owner clears the set-id bits that the mode then restores.
-int KeepOwnerAndMode(int fd, const FileRead& old) {
+int KeepOwnerAndMode(int fd, const FileRead& old, const fs::path& folder) {
     if (old.missing) {
-        return 0;
+        return GiveToOwnerOf(folder, [fd](uid_t owner, gid_t group) { return ::fchown(fd, owner, group); });
     }
     if (::geteuid() == 0 && ::fchown(fd, old.owner, old.group) != 0) {
         return errno;
@@ -206,7 +222,7 @@ std::optional<WriteFailure> WriteTemporary(const fs::path& temporary, const std:
         return errno == EEXIST || errno == EISDIR ? WriteFailure{SaveProblem::InTheWay, temporary}
                                                   : FailureIn(folder, errno);
     }
-    if (const int error = KeepOwnerAndMode(fd.get(), old)) {
+    if (const int error = KeepOwnerAndMode(fd.get(), old, folder)) {
         return SystemFailure(error);
     }
     int error = WriteAll(fd.get(), content);

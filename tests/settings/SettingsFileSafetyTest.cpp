@@ -381,6 +381,38 @@ TEST(SaveCurrentSettings, AsRootKeepsTheOwnerGroupAndModeOfAnotherUsersFile) {
     EXPECT_EQ(after.st_mode & 07777, 0640u);
 }
 
+// `sudo -E tilmora` and a first save into a home that has no settings yet: what root makes
+// is the user's, and the user's own save can replace it afterwards.
+TEST(SaveCurrentSettings, AsRootMakesFoldersAndFileThatStayTheUsers) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can save into another user's home";
+    }
+    TempFolder folder;
+    GiveToUnprivileged(folder.path());
+    const fs::path config = folder.path() / "config";
+    const SettingsFiles files{config / "Tilmora" / "Settings.ini", {}};
+    struct stat home {};
+    ASSERT_EQ(::stat(folder.path().c_str(), &home), 0);
+
+    FakeSettingsUi ui;
+    EXPECT_TRUE(SaveCurrentSettings(SearchSelection{}, files, ui));
+    EXPECT_TRUE(ui.warnings.empty());
+    for (const auto& made : {config, config / "Tilmora", files.userFile}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(made.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, home.st_uid) << made;
+        EXPECT_EQ(info.st_gid, home.st_gid) << made;
+    }
+    SearchSelection ticked;
+    SetBoxValue(ticked, "chkbricklink", 1);
+    EXPECT_EQ(RunUnprivileged([&] {
+                  FakeSettingsUi userUi;
+                  return std::to_string(SaveCurrentSettings(ticked, files, userUi));
+              }),
+              "1");
+    EXPECT_EQ(ReadIniValue(FileContent(files.userFile), "Tilmora", "BrickLink"), "True");
+}
+
 // The portable writer edits in place; the system's private-profile writer rewrites
 // the whole file in its own form instead.
 TEST(SaveCurrentSettings, ChangesOnlyTheLinesOfItsKeys) {
