@@ -8,6 +8,13 @@ namespace tilmora {
 
 namespace {
 
+// CreateProcess takes a command line of at most this many characters, its ending NUL included.
+constexpr int kLongestCommandLine = 32767;
+
+bool TooLongToStart(const std::string& commandLine) {
+    return MultiByteToWideChar(CP_ACP, 0, commandLine.c_str(), -1, nullptr, 0) > kLongestCommandLine;
+}
+
 // Starts the command line with a normal, activated window and none of this
 // program's handles; the launch waits on the process handle it returns.
 class CreatingProcessStarter final : public ProcessStarter {
@@ -17,6 +24,10 @@ public:
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_SHOWNORMAL;
+        // The system's reason for it names a parameter, not the address the user's query made too long.
+        if (TooLongToStart(commandLine)) {
+            return {Failure{FailureKind::AddressTooLong, {}, {}}, {}, 0, {}};
+        }
         PROCESS_INFORMATION started{};
         // The call may write into the command line, so it gets a copy of its own.
         std::string line = commandLine;

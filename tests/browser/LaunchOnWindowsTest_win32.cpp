@@ -122,5 +122,21 @@ TEST_F(LaunchOnWindows, ProgramThatCannotStartIsReportedWithItsReason) {
     EXPECT_EQ(ui_.focuses, 0);
 }
 
+// The system takes a command line of up to 32,767 characters with its NUL: the longest
+// reaches the browser whole, one more is the user's too-long address.
+TEST_F(LaunchOnWindows, AddressUpToTheSystemsLimitReachesTheBrowserAndALongerOneIsTooLong) {
+    const std::size_t around = RecorderProgram().size() + std::string("\"\" \"\"").size();
+    const std::string longest = "http://example.com/?q=" + std::string(32766 - around - 22, 'a');
+    launcher_->LaunchUrl(longest, ui_, wholeWaits_);
+    ASSERT_TRUE(ui_.messages.empty());
+    ASSERT_EQ(recording_.Records().size(), 1u);
+    EXPECT_EQ(recording_.Records()[0].at(1), longest);
+
+    launcher_->LaunchUrl(longest + "a", ui_, wholeWaits_);
+    EXPECT_EQ(ui_.messages, (std::vector<Failure>{{FailureKind::AddressTooLong, {}, {}}}));
+    EXPECT_EQ(ui_.focuses, 1);
+    EXPECT_EQ(recording_.Records().size(), 1u);
+}
+
 } // namespace
 } // namespace tilmora
