@@ -40,8 +40,10 @@ void LoadUserLanguage(QCoreApplication& application, const char* dataFolderFromP
         if (program->load(QStringLiteral("tilmora_") + language, folder)) {
             QCoreApplication::installTranslator(program);
             auto* qt = new QTranslator(&application);
-            if (qt->load(QStringLiteral("qtbase_") + language,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            // Windows ships Qt's own texts beside the program's; elsewhere they are the system's.
+            const QString qtTexts = QStringLiteral("qtbase_") + language;
+            if (qt->load(qtTexts, folder) ||
+                qt->load(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
                 QCoreApplication::installTranslator(qt);
             }
             return;

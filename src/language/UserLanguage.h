@@ -8,7 +8,8 @@ namespace tilmora {
 // user's languages (QLocale::system().uiLanguages(), which honours LANGUAGE) that has a
 // translation; English, the program's own language, or none found leaves them English.
 // The program's translations lie in `translations` beside the program in a build
-// tree, or else in that folder below `dataFolderFromProgram`.
+// tree, or else in that folder below `dataFolderFromProgram`; Qt's lie there too on
+// Windows, else in Qt's own folder.
 void LoadUserLanguage(QCoreApplication& application, const char* dataFolderFromProgram);
 
 } // namespace tilmora

@@ -16,6 +16,20 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 [[ -d /usr/share/wine/fonts ]] || fail "wine-gui-run.sh: no Wine fonts (Debian package fonts-wine)"
 
 start_session || exit 1
+# A Windows program's language is Wine's, taken from the locale: a test in another language
+# (TILMORA_TEST_LANGUAGE) runs in that language's locale, made here, as the machine has none.
+language=${TILMORA_TEST_LANGUAGE:-en}
+if [[ $language != en ]]; then
+    case $language in
+    da) locale=da_DK ;;
+    *) locale=${language}_${language^^} ;;
+    esac
+    mkdir -p "$work/locale"
+    localedef -i "$locale" -f UTF-8 "$work/locale/$locale.UTF-8" ||
+        fail "wine-gui-run.sh: no locale $locale (Debian package locales)"
+    export LOCPATH=$work/locale LANG=$locale.UTF-8
+    unset LC_ALL LC_MESSAGES LANGUAGE
+fi
 # A prefix of its own, whatever the caller's: the Wine desktop of a prefix draws on the
 # X server that it started with, which is this one's and ends with it.
 export WINEPREFIX=$work/prefix
