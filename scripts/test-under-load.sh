@@ -5,11 +5,13 @@
 # (MODE is pinned or wide).
 # Usage: test-under-load.sh [RUNS]          pinned to two cores, one hog
 #        test-under-load.sh --wide HOGS     once on every core, with HOGS hogs beside it
+# TILMORA_LOAD_CORES=2,3 pins to two other cores, so that a second clone can run beside.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pin=(taskset -c 0,1)
-hog_cores=(0)
+cores=${TILMORA_LOAD_CORES:-0,1}
+pin=(taskset -c "$cores")
+hog_cores=("${cores%%,*}")
 runs=${1:-1}
 mode=pinned
 if [[ "${1:-}" == --wide ]]; then
