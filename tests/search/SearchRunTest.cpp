@@ -180,24 +180,37 @@ TEST(RunSearch, ReadsEachBoxAndTheQueryWhenItGetsThere) {
                                         Launch("chkmisbi", "6399"), Launch("chkpeeron", "6399")}));
 }
 
-// The handler of a paste runs during each launch's wait, for the whole run; the query of
-// every later site and of the popup holds the NUL, so the run stops at the next of them.
-TEST(RunSearch, NulPastedDuringAWaitStopsTheRunWithTheWarning) {
+// What may happen during a launch's wait, for the rest of the run: a paste whose query
+// holds a NUL (every later site's and the popup's query holds it, so the run stops at the
+// next of them with the warning), or the program's end (File > Exit, the session's end:
+// no further site starts and no popup opens).
+TEST(RunSearch, WhatHappensDuringAWaitStopsTheRestOfTheRun) {
     const std::string withNul("ab\0cd", 5);
-    for (const bool popupTickedToo : {false, true}) {
-        SCOPED_TRACE(popupTickedToo ? "then the popup" : "then the sites");
-        Fixture f;
-        for (const char* box : {"chkbricklink", "chkebay", "chkpeeron"}) {
-            SetBoxValue(f.selection, box, 1);
-        }
-        f.midRun = [&](std::size_t) {
-            f.ui.query = withNul;
-            if (popupTickedToo) {
-                SetBoxValue(f.selection, "chkpic", 1);
+    struct Case {
+        const char* name;
+        std::function<void(Fixture&)> duringTheWait;
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases{
+        {"NUL pasted", [&](Fixture& f) { f.ui.query = withNul; }, {Launch("chkbricklink"), kNulInQuery}},
+        {"program ended", [](Fixture& f) { f.ui.ending = true; }, {Launch("chkbricklink")}},
+    };
+    for (const Case& c : cases) {
+        for (const bool popupTickedToo : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (popupTickedToo ? ", then the popup" : ", then the sites"));
+            Fixture f;
+            for (const char* box : {"chkbricklink", "chkebay", "chkpeeron"}) {
+                SetBoxValue(f.selection, box, 1);
             }
-        };
-        RunSearch(f.Context());
-        EXPECT_EQ(f.ui.log, (std::vector<std::string>{Launch("chkbricklink"), kNulInQuery}));
+            f.midRun = [&](std::size_t) {
+                c.duringTheWait(f);
+                if (popupTickedToo) {
+                    SetBoxValue(f.selection, "chkpic", 1);
+                }
+            };
+            RunSearch(f.Context());
+            EXPECT_EQ(f.ui.log, c.log);
+        }
     }
 }
 
@@ -209,26 +222,6 @@ TEST(RunSearch, TheLaunchesOfOneRunShareTheirWaitsAndTheNextRunStartsAfresh) {
     RunSearch(f.Context());
     RunSearch(f.Context());
     EXPECT_EQ(f.launcher.wholeWaitsSeen, (std::vector<int>{0, 1, 2, 0, 1, 2}));
-}
-
-// The program may end during a launch's wait (File > Exit, the session's end): the run then
-// starts no further site and opens no popup.
-TEST(RunSearch, ProgramEndedDuringALaunchOpensNothingMore) {
-    for (const bool popupTickedToo : {false, true}) {
-        SCOPED_TRACE(popupTickedToo ? "then the popup" : "then the sites");
-        Fixture f;
-        for (const char* box : {"chkbricklink", "chkebay", "chkpeeron"}) {
-            SetBoxValue(f.selection, box, 1);
-        }
-        f.midRun = [&](std::size_t) {
-            f.ui.ending = true;
-            if (popupTickedToo) {
-                SetBoxValue(f.selection, "chkpic", 1);
-            }
-        };
-        RunSearch(f.Context());
-        EXPECT_EQ(f.ui.log, (std::vector<std::string>{Launch("chkbricklink")}));
-    }
 }
 
 TEST(RunSearch, PopupTickedMidRunStopsTheSitesAndOpens) {
