@@ -5,29 +5,10 @@ labels, boxes, buttons and menus. The program must run with its accessibility br
 (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1) on the session bus of this script.
 Usage: window-captions.py TITLE"""
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from atspi_tree import Atspi, children, highest, programs, wait_for
 
 WINDOW_ROLES = (Atspi.Role.FRAME, Atspi.Role.DIALOG, Atspi.Role.ALERT, Atspi.Role.WINDOW)
-
-
-def children(node):
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield child
-
-
-def windows(node, title):
-    if node.get_role() in WINDOW_ROLES and node.get_name() == title:
-        yield node
-        return
-    for child in children(node):
-        yield from windows(child, title)
 
 
 def names(node):
@@ -37,18 +18,22 @@ def names(node):
         yield from names(child)
 
 
+def captions(title):
+    for program in programs():
+        for window in highest(program, lambda node: node.get_role() in WINDOW_ROLES and node.get_name() == title):
+            found = list(names(window))
+            if found:
+                return found
+    return None
+
+
 def main():
     title = sys.argv[1]
-    for _ in range(100):
-        for program in children(Atspi.get_desktop(0)):
-            for window in windows(program, title):
-                found = list(names(window))
-                if found:
-                    print("\n".join(found))
-                    return 0
-        time.sleep(0.3)
-    print(f"no window titled {title!r}", file=sys.stderr)
-    return 1
+    found = wait_for(lambda: captions(title), f"window titled {title!r}")
+    if found is None:
+        return 1
+    print("\n".join(found))
+    return 0
 
 
 if __name__ == "__main__":
