@@ -24,7 +24,7 @@ test_jobs() {
 }
 
 # Runs ctest in BUILD_DIR with the remaining arguments, showing a line for each finished test,
-# the lines "step: ..." that long tests print, and, after 25 s without either, the tests still
+# the lines "step: ..." that long tests print, and, after 20 s without either, the tests still
 # running. The whole output goes to BUILD_DIR/Testing/test-run.log; the output of each failed
 # test is shown at the end. Its status is ctest's.
 run_ctest() {
@@ -46,7 +46,7 @@ ctest_progress() {
     local line quiet_since=$SECONDS number status
     local -A running=() since=()
     while :; do
-        if IFS= read -r -t 5 line; then
+        if IFS= read -r -t 1 line; then
             if [[ $line =~ ^\ *Start\ +([0-9]+):\ (.*)$ ]]; then
                 running[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
                 since[${BASH_REMATCH[1]}]=$SECONDS
@@ -64,15 +64,39 @@ ctest_progress() {
             fi
         else
             status=$?
-            ((status > 128)) || break # the end of the output; above 128, no line for 5 s
+            ((status > 128)) || break # the end of the output; above 128, no line for a second
         fi
-        if ((SECONDS - quiet_since >= 25 && ${#running[@]} > 0)); then
+        if ((SECONDS - quiet_since >= 20 && ${#running[@]} > 0)); then
             local names=()
             for number in "${!running[@]}"; do
                 names+=("${running[$number]} ($((SECONDS - since[$number]))s)")
             done
             echo "    still running: ${names[*]}"
             quiet_since=$SECONDS
+        fi
+    done
+}
+
+# Passes the run's output on as it comes and, after 25 s without a line (the package lists,
+# a Wine prefix, a long link), says which step the run is in, the last heading's.
+keep_talking() {
+    local line heading="" quiet_since=$SECONDS open=""
+    while :; do
+        if IFS= read -r -t 1 line; then
+            printf '%s\n' "$line"
+            [[ $line != "==> "* ]] || heading=${line#==> \[*\] }
+            quiet_since=$SECONDS open=""
+        elif (($? <= 128)); then
+            printf '%s' "$line" # the end of the output, with a last line that had no newline
+            break
+        else
+            # A line still being written: read goes on after what it has passed on.
+            [[ -z $line ]] || { printf '%s' "$line"; open=1; }
+            if ((SECONDS - quiet_since >= 25)); then
+                [[ -z $open ]] || echo
+                echo "    still working: ${heading:-the run} (no output for $((SECONDS - quiet_since))s)"
+                quiet_since=$SECONDS open=""
+            fi
         fi
     done
 }

@@ -30,16 +30,20 @@ for core in "${hog_cores[@]}"; do
 done
 echo "load: ${#hogs[@]} hog(s) on core(s) ${hog_cores[*]:-none}; tests ${pin[*]:-on every core}"
 
-# Copies the run's output to its log and prints its longest silence, in seconds, at the end.
+# Copies the run's output to its log and prints its longest silence, in seconds, and the
+# line that ended it, at the end.
 log_with_silence() {
-    local line last=$EPOCHREALTIME now longest=0
+    local line last=$EPOCHREALTIME now longest=0 ended=""
     while IFS= read -r line; do
         now=$EPOCHREALTIME
-        longest=$(awk -v a="$now" -v b="$last" -v m="$longest" 'BEGIN { d = a - b; print (d > m ? d : m) }')
+        if awk -v a="$now" -v b="$last" -v m="$longest" 'BEGIN { exit !(a - b > m) }'; then
+            longest=$(awk -v a="$now" -v b="$last" 'BEGIN { print a - b }')
+            ended=$line
+        fi
         last=$now
         printf '%s\n' "$line" >>"$1"
     done
-    printf '%.0f\n' "$longest"
+    printf '%.1f s, before "%s"\n' "$longest" "$ended"
 }
 
 mkdir -p build/load
@@ -52,7 +56,7 @@ for ((run = 1; run <= runs; ++run)); do
     status=$(sed -n 's/^exit status //p' "$log" | tail -n 1)
     result=passed
     [[ $status == 0 ]] || { result="FAILED (exit status $status)"; failed=1; }
-    echo "run $run: $result in $(($(date +%s) - start)) s, longest silence $silence s (log: $log)"
+    echo "run $run: $result in $(($(date +%s) - start)) s, longest silence $silence (log: $log)"
     [[ $status == 0 ]] || grep -E '^  (native|windows): |\(Failed\)|\(Timeout\)' "$log" || true
 done
 exit "$failed"

@@ -5,7 +5,8 @@
 # each part's result, and the command fails when either failed.
 #
 # It never stays silent long: ctest's lines for each finished test, the steps the long tests
-# print, and every half minute without either a line naming the tests still running.
+# print, and after 20 s without either a line naming the tests still running; outside the
+# tests, after 25 s without a line, a line naming the step it is in.
 # TILMORA_TEST_JOBS overrides the number of tests run side by side.
 set -euo pipefail
 self=$(readlink -f "$0")
@@ -77,29 +78,36 @@ windows_program_tests() {
     run_ctest build/windows --preset windows -j "$TILMORA_TEST_JOBS"
 }
 
+# The whole run, in a shell of its own (see step) whose output goes through keep_talking.
+whole_run() {
+    say "Installing what the build and the tests need"
+    scripts/install-deps.sh scripts/packages-build.txt scripts/packages-test.txt
+    TILMORA_TEST_JOBS=$(test_jobs)
+    export TILMORA_TEST_JOBS
+    say "Tests run $TILMORA_TEST_JOBS at a time"
+    # Qt for Windows, built once from Debian's source into ~/.cache/tilmora and then reused;
+    # before both parts, since the presets test configures the windows preset too.
+    say "Qt for Windows"
+    scripts/qt-for-windows.sh
+
+    part native native_part
+    part windows windows_part
+
+    say "Summary"
+    failed=0
+    for result in "${results[@]}"; do
+        echo "  $result"
+        [[ $result == *": passed" ]] || failed=1
+    done
+    return "$failed"
+}
+
 if [[ "${1:-}" == --step ]]; then
     "$2"
     exit
 fi
 
 export TILMORA_TEST_START=${TILMORA_TEST_START:-$(date +%s)}
-say "Installing what the build and the tests need"
-scripts/install-deps.sh scripts/packages-build.txt scripts/packages-test.txt
-TILMORA_TEST_JOBS=$(test_jobs)
-export TILMORA_TEST_JOBS
-say "Tests run $TILMORA_TEST_JOBS at a time"
-# Qt for Windows, built once from Debian's source into ~/.cache/tilmora and then reused;
-# before both parts, since the presets test configures the windows preset too.
-say "Qt for Windows"
-scripts/qt-for-windows.sh
-
-part native native_part
-part windows windows_part
-
-say "Summary"
-failed=0
-for result in "${results[@]}"; do
-    echo "  $result"
-    [[ $result == *": passed" ]] || failed=1
-done
-exit "$failed"
+status=0
+step whole_run 2>&1 | keep_talking || status=${PIPESTATUS[0]}
+exit "$status"
