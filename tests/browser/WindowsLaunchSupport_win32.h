@@ -1,38 +1,15 @@
 #pragma once
 
-#include "ScopedEnvironment.h"
-#include "TempFolder.h"
+#include "ArgvRecording.h"
+#include "StubBrowsers.h"
 
-#include <filesystem>
 #include <random>
 #include <string>
-#include <vector>
 
 namespace tilmora::testing_support {
-
-using Argv = std::vector<std::string>;
 
 // Random text without NUL, mostly of the characters that the argument rules care
 // about, so that runs of them meet.
 std::string RandomArgument(std::mt19937& random);
-
-// The recording stub browser, next to this test program.
-std::string RecorderProgram();
-
-// A fresh record file for the stub, named in this process's environment so that
-// programs started from here inherit it; removed with its folder at the end.
-class ArgvRecording {
-public:
-    ArgvRecording();
-
-    // Every start's argv so far, in the order the starts wrote them.
-    std::vector<Argv> Records() const;
-    void Clear() const;
-
-private:
-    TempFolder folder_;
-    std::filesystem::path file_;
-    ScopedEnvironment variable_;
-};
 
 } // namespace tilmora::testing_support
