@@ -6,6 +6,7 @@
 #include "RecordingLauncher.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
+#include "UnsavableFile.h"
 #include "browser/DefaultBrowserLauncher.h"
 #include "browser/SystemBrowserLauncher.h"
 #include "generated/ProgramVersion.h"
@@ -612,14 +613,13 @@ std::vector<std::string> AnsweredTexts() {
 
 const char kSaveQuestion[] = "Do you want to save your current settings?";
 
-// Read-only stops root too, so the save at exit fails whoever runs the tests.
 TEST_F(MainWindowTest, FailedSaveAtExitKeepsTheProgramOpenUntilTheUserAnswersNo) {
     WriteFile(files.userFile, "[Tilmora]\nShow Save Confirm=True\n");
-    std::filesystem::permissions(files.userFile, std::filesystem::perms::owner_read);
+    const auto unsavable = testing_support::MakeUnsavable(files.userFile);
     Start();
     QTest::mouseClick(&Box("chkbricklink"), Qt::LeftButton);
-    const std::string failure =
-        "The settings could not be saved to " + files.userFile.string() + ": the file is read-only.";
+    const std::string failure = "The settings could not be saved to " + files.userFile.string() + ": " +
+                                testing_support::UnsavableReason() + ".";
     for (const auto& [way, end] : std::vector<std::pair<const char*, std::function<void()>>>{
              {"File > Exit",
               [this] {
@@ -639,12 +639,13 @@ TEST_F(MainWindowTest, FailedSaveAtExitKeepsTheProgramOpenUntilTheUserAnswersNo)
     ModalBoxAnswers::AnswerNext(MessageAnswer::No);
     EXPECT_TRUE(EndsTheProgram([this] { window->findChild<QAction*>("Exit")->trigger(); }));
     EXPECT_THAT(AnsweredTexts(), ElementsAre(kSaveQuestion));
+    EXPECT_EQ(testing_support::FileContent(files.userFile), "[Tilmora]\nShow Save Confirm=True\n");
 }
 
 // The session manager ends the session: the program goes, as every other program does.
 TEST_F(MainWindowTest, FailedSaveAtTheEndOfTheSessionStillEndsTheProgram) {
     WriteFile(files.userFile, "[Tilmora]\nShow Save Confirm=True\n");
-    std::filesystem::permissions(files.userFile, std::filesystem::perms::owner_read);
+    const auto unsavable = testing_support::MakeUnsavable(files.userFile);
     Start();
     ModalBoxAnswers::AnswerNext(MessageAnswer::Yes);
     ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
@@ -653,7 +654,11 @@ TEST_F(MainWindowTest, FailedSaveAtTheEndOfTheSessionStillEndsTheProgram) {
 }
 
 TEST_F(MainWindowTest, FailedSaveNamesTheSettingsFileAndWhatStandsInItsWay) {
-    const std::filesystem::path blocker = folder.path() / "Tilmora";
+    // Below a user's folder whose name is not ASCII, as C:\Users\Jürgen is: the name must come
+    // through every conversion of the path whole.
+    const std::filesystem::path home = folder.path() / u8"Jürgen";
+    std::filesystem::create_directory(home);
+    const std::filesystem::path blocker = home / "Tilmora";
     WriteFile(blocker, "not a folder");
     files.userFile = blocker / "Settings.ini";
     Start();
@@ -662,7 +667,7 @@ TEST_F(MainWindowTest, FailedSaveNamesTheSettingsFileAndWhatStandsInItsWay) {
     const auto shown = ModalBoxAnswers::TakeAnswered();
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown[0].text, "The settings could not be saved to " + files.userFile.string() + ": " +
-                                 blocker.string() + " is a file, not a folder.");
+                                 testing_support::FileInPlaceOfFolderReason(blocker) + ".");
     EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
     EXPECT_EQ(shown[0].title, "Tilmora");
 }
