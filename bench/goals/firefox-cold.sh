@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # With Firefox ESR not running, its profile used before, on a private desktop: a search over
 # the fifteen sites, from its start to the fifteenth request at a local HTTP server, against
-# what a user could do by hand at best: `firefox-esr URL`, the wait until its first window is
-# up, then fourteen `firefox-esr URL` forwards one after another. Medians of alternating
-# rounds, on every core and on two (taskset -c 0,1).
+# what a user could do by hand at best: `firefox-esr URL`, the wait until it has asked for that
+# address (the moment it takes the next one safely: an address handed over between its first
+# window and then is now and then lost), then fourteen `firefox-esr URL` forwards one after
+# another. Medians of alternating rounds, on every core and on two (taskset -c 0,1).
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 if [[ -z "${TILMORA_OWN_BUS:-}" ]]; then
@@ -67,7 +68,7 @@ rounds() {
         while read -r address; do
             if ((first)); then
                 "${pin[@]}" firefox-esr "$address" >/dev/null 2>&1 &
-                wait_until 30 has_window || { echo "firefox-esr showed no window" >&2; exit 1; }
+                until_requests "$start" $((seen + 1)) >/dev/null
                 first=0
             else
                 "${pin[@]}" timeout 60 firefox-esr "$address" >/dev/null 2>&1 || { answered=0 && break; }
@@ -75,7 +76,7 @@ rounds() {
         done <"$work/addresses"
         if ((answered)); then
             theirs=$(until_requests "$start" $((seen + 15)))
-            echo "firefox cold bench${cores:+ on cores $cores}: round $round: search $ours ms, first window and 14 forwards $theirs ms" >&2
+            echo "firefox cold bench${cores:+ on cores $cores}: round $round: search $ours ms, first address asked for and 14 forwards $theirs ms" >&2
             echo "$ours $theirs"
         else
             echo "firefox cold bench${cores:+ on cores $cores}: round $round: search $ours ms; a firefox-esr forward hung, round left out" >&2

@@ -1,19 +1,42 @@
 #include "ui/BrowserWait.h"
 #include "ui/FirstWindowWatch.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
 
 namespace tilmora {
 
+namespace {
+
+// A browser's first window is not yet the moment it takes the next address safely. Measured
+// on two busy cores: Firefox, which loads the address it started with only after its window's
+// first paint, asked for it 1.3 to 2 times as long after its start as its window took, and an
+// address handed over before that was now and then lost (1 first search in about 40 with a
+// never-used profile; its first-run tab stood in that site's place). So after the window
+// the wait goes on as long again, within its bound.
+constexpr double kReadyPerWindowTime = 2.0;
+
+} // namespace
+
 bool WaitForBrowser(const ProcessStart& started, std::chrono::milliseconds cap) {
     constexpr int kAnswered = 1;
     QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
     // A pidfd becomes readable when its process ends.
     QSocketNotifier ended(static_cast<qintptr>(started.process.Get()), QSocketNotifier::Read);
     QObject::connect(&ended, &QSocketNotifier::activated, &loop, [&loop] { loop.exit(kAnswered); });
-    const auto window = WatchFirstWindow(started, [&loop] { loop.exit(kAnswered); });
+    QTimer settle;
+    settle.setTimerType(Qt::PreciseTimer);
+    settle.setSingleShot(true);
+    QObject::connect(&settle, &QTimer::timeout, &loop, [&loop] { loop.exit(kAnswered); });
+    const auto window = WatchFirstWindow(started, [&settle, &clock] {
+        const auto sinceStart = std::chrono::milliseconds(clock.elapsed());
+        settle.start(
+            std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart * (kReadyPerWindowTime - 1)));
+    });
     // A coarse timer may fire up to a twentieth early.
     QTimer bound;
     bound.setTimerType(Qt::PreciseTimer);

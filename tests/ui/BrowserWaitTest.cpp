@@ -1,6 +1,8 @@
 // The launch's wait for a browser's first window, on a private X server: the
 // stand-in browser shows its window, and only then takes addresses, 4 seconds
-// after its start, longer than a clock-based wait would allow.
+// after its start, longer than a clock-based wait would allow; the next address
+// follows as long again after the window, the time a browser takes to begin with
+// its first.
 
 #include "BrowserFixture.h"
 #include "TestApplication.h"
@@ -23,7 +25,6 @@ namespace tilmora {
 namespace {
 
 constexpr int kWindowAfterMilliseconds = 4000;
-constexpr std::int64_t kLongestGapNanoseconds = 300'000'000;
 
 struct Feedback {
     const char* name;
@@ -104,15 +105,20 @@ TEST_P(BrowserWaitTest, FifteenSitesReachTheBrowserInOrderOnceItsWindowIsUp) {
     }
     EXPECT_EQ(desktop->RecordedLaunches(), expected);
 
-    // The second start follows the window, and soon: the wait ended by it, not by a clock.
+    // The second start follows the window by as long again as the window took: the wait is
+    // set by the window, not by a clock. The launch's own start lies before the stand-in's,
+    // so the gap may be longer by that, but not by a second window's time.
     const auto times = Times();
     ASSERT_GE(times.size(), 3U);
     EXPECT_EQ(times[0].first, "start");
     ASSERT_EQ(times[1].first, "shown");
     EXPECT_EQ(times[2].first, "start");
+    const std::int64_t windowTook = times[1].second - times[0].second;
     const std::int64_t gap = times[2].second - times[1].second;
-    EXPECT_LE(gap, kLongestGapNanoseconds)
-        << "the next start came " << gap / 1000000 << " ms after the window";
+    EXPECT_GE(gap, windowTook) << "the next start came " << gap / 1000000 << " ms after a window that took "
+                               << windowTook / 1000000 << " ms";
+    EXPECT_LT(gap, 2 * windowTook) << "the next start came " << gap / 1000000
+                                   << " ms after a window that took " << windowTook / 1000000 << " ms";
 }
 
 INSTANTIATE_TEST_SUITE_P(Feedbacks, BrowserWaitTest, testing::ValuesIn(kFeedbacks),
