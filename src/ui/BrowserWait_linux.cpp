@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 
 namespace tilmora {
 
@@ -15,7 +16,7 @@ namespace {
 // first paint, asked for it 1.3 to 2 times as long after its start as its window took, and an
 // address handed over before that was now and then lost (1 first search in about 40 with a
 // never-used profile; its first-run tab stood in that site's place). So after the window
-// the wait goes on as long again, within its bound.
+// the wait goes on as long again.
 constexpr double kReadyPerWindowTime = 2.0;
 
 } // namespace
@@ -28,21 +29,31 @@ bool WaitForBrowser(const ProcessStart& started, std::chrono::milliseconds cap) 
     // A pidfd becomes readable when its process ends.
     QSocketNotifier ended(static_cast<qintptr>(started.process.Get()), QSocketNotifier::Read);
     QObject::connect(&ended, &QSocketNotifier::activated, &loop, [&loop] { loop.exit(kAnswered); });
-    QTimer settle;
-    settle.setTimerType(Qt::PreciseTimer);
-    settle.setSingleShot(true);
-    QObject::connect(&settle, &QTimer::timeout, &loop, [&loop] { loop.exit(kAnswered); });
-    const auto window = WatchFirstWindow(started, [&settle, &clock] {
-        const auto sinceStart = std::chrono::milliseconds(clock.elapsed());
-        settle.start(
-            std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart * (kReadyPerWindowTime - 1)));
-    });
     // A coarse timer may fire up to a twentieth early.
     QTimer bound;
     bound.setTimerType(Qt::PreciseTimer);
     bound.setSingleShot(true);
     QObject::connect(&bound, &QTimer::timeout, &loop, [&loop] { loop.exit(0); });
     bound.start(cap);
+    QTimer settle;
+    settle.setTimerType(Qt::PreciseTimer);
+    settle.setSingleShot(true);
+    QObject::connect(&settle, &QTimer::timeout, &loop, [&loop] { loop.exit(kAnswered); });
+    const auto window = WatchFirstWindow(started, [&](double windowDueFactor) {
+        // The bound is for a start that gives no sign. After one, ending the wait early would
+        // hand the next address to a browser not ready for it, and a whole wait would send the
+        // rest of the run's addresses at once, out of order. The window's due time counts up to
+        // the bound, so the wait ends by twice the bound at most.
+        if (!bound.isActive()) {
+            return;
+        }
+        bound.stop();
+        const auto sinceStart = std::chrono::duration<double, std::milli>(clock.elapsed());
+        const auto readyAt =
+            std::min(sinceStart * windowDueFactor, std::chrono::duration<double, std::milli>(cap)) *
+            kReadyPerWindowTime;
+        settle.start(std::chrono::duration_cast<std::chrono::milliseconds>(readyAt - sinceStart));
+    });
     return loop.exec() == kAnswered;
 }
 

@@ -21,7 +21,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<FirstWindowWatch> WatchFirstWindow(const ProcessStart& started, std::function<void()> shown) {
+std::unique_ptr<FirstWindowWatch> WatchFirstWindow(const ProcessStart& started, FirstWindowSign shown) {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) {
         if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {

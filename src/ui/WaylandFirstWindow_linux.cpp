@@ -3,7 +3,6 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <deque>
 #include <set>
@@ -15,7 +14,8 @@ namespace {
 // Measured against the compositor's own window list (docs/architecture.md):
 // Firefox shows its first window 1.9 to 2.4 times as long after its start as it
 // takes to claim its D-Bus name, quiet or on busy cores alike; three times
-// leaves room for a run beyond those.
+// leaves room for a run beyond those. The name is the sign, the window's time
+// is told with it: the wait's bound is for a start that gives no sign at all.
 constexpr double kWindowPerNameTime = 3.0;
 // A tree that claims no name (Chromium) is taken as up once its processor use
 // has settled after the start's burst.
@@ -28,13 +28,9 @@ constexpr std::int64_t kSettledMilliseconds = 50; // over those five samples: a 
 // to see: the D-Bus name a browser claims while it starts, and its processor use.
 class WaylandFirstWindow final : public FirstWindowWatch {
 public:
-    WaylandFirstWindow(const ProcessStart& started, std::function<void()> shown)
+    WaylandFirstWindow(const ProcessStart& started, FirstWindowSign shown)
         : processId_(started.processId)
         , shown_(std::move(shown)) {
-        clock_.start();
-        settle_.setTimerType(Qt::PreciseTimer);
-        settle_.setSingleShot(true);
-        QObject::connect(&settle_, &QTimer::timeout, [this] { Shown(); });
         sample_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&sample_, &QTimer::timeout, [this] { Sample(); });
         sample_.start(kSample);
@@ -65,41 +61,37 @@ private:
             }
             const QDBusReply<uint> owner = bus->servicePid(name);
             if (owner.isValid() && tree.contains(owner.value())) {
-                const auto sinceStart = std::chrono::milliseconds(clock_.elapsed());
-                settle_.start(std::chrono::duration_cast<std::chrono::milliseconds>(
-                    sinceStart * (kWindowPerNameTime - 1)));
+                Shown(kWindowPerNameTime);
                 return;
             }
         }
     }
 
     void Sample() {
-        if (!settle_.isActive()) {
-            LookForNewName();
+        LookForNewName();
+        if (!shown_) {
+            return;
         }
         const std::int64_t used = ReadProcessTree(processId_).cpuMilliseconds;
         samples_.push_back(used);
         if (samples_.size() > kSettleSamples + 1) {
             samples_.pop_front();
         }
-        if (!settle_.isActive() && used >= kBurstMilliseconds && samples_.size() > kSettleSamples &&
+        if (used >= kBurstMilliseconds && samples_.size() > kSettleSamples &&
             samples_.back() - samples_.front() <= kSettledMilliseconds) {
-            Shown();
+            Shown(1.0);
         }
     }
 
-    void Shown() {
+    void Shown(double windowDueFactor) {
         sample_.stop();
-        settle_.stop();
         if (shown_) {
-            std::exchange(shown_, nullptr)();
+            std::exchange(shown_, nullptr)(windowDueFactor);
         }
     }
 
     std::int64_t processId_;
-    std::function<void()> shown_;
-    QElapsedTimer clock_;
-    QTimer settle_;
+    FirstWindowSign shown_;
     QTimer sample_;
     std::deque<std::int64_t> samples_;
     QStringList known_;
@@ -108,7 +100,7 @@ private:
 } // namespace
 
 std::unique_ptr<FirstWindowWatch> WatchWaylandFirstWindow(const ProcessStart& started,
-                                                          std::function<void()> shown) {
+                                                          FirstWindowSign shown) {
     return std::make_unique<WaylandFirstWindow>(started, std::move(shown));
 }
 

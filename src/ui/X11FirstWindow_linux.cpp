@@ -32,7 +32,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 // a shown top-level window whose _NET_WM_PID is a process of the started tree.
 class X11FirstWindow final : public FirstWindowWatch, public QAbstractNativeEventFilter {
 public:
-    X11FirstWindow(xcb_connection_t* connection, const ProcessStart& started, std::function<void()> shown)
+    X11FirstWindow(xcb_connection_t* connection, const ProcessStart& started, FirstWindowSign shown)
         : connection_(connection)
         , root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
         , startupId_(started.startupId)
@@ -146,7 +146,7 @@ private:
     void Shown() {
         poll_.stop();
         if (shown_) {
-            std::exchange(shown_, nullptr)();
+            std::exchange(shown_, nullptr)(1.0);
         }
     }
 
@@ -154,7 +154,7 @@ private:
     xcb_window_t root_;
     std::string startupId_;
     std::int64_t processId_;
-    std::function<void()> shown_;
+    FirstWindowSign shown_;
     xcb_atom_t messageBegin_;
     xcb_atom_t message_;
     xcb_atom_t clientList_;
@@ -165,8 +165,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<FirstWindowWatch> WatchX11FirstWindow(const ProcessStart& started,
-                                                      std::function<void()> shown) {
+std::unique_ptr<FirstWindowWatch> WatchX11FirstWindow(const ProcessStart& started, FirstWindowSign shown) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr) {
         return nullptr;

@@ -69,7 +69,11 @@ public:
     static inline std::unique_ptr<BrowserFixture> desktop;
 };
 
-TEST_P(BrowserWaitTest, FifteenSitesReachTheBrowserInOrderOnceItsWindowIsUp) {
+// Searches all fifteen sites into the stand-in, not running, with a launch wait of `bound`;
+// checks they reached it in order, and that the second start followed the window by as long
+// again as the window took.
+void ExpectTheNextStartAsLongAgainAfterTheWindow(const Feedback& feedback, std::chrono::milliseconds bound) {
+    auto& desktop = BrowserWaitTest::desktop;
     desktop->ClearLaunches();
     // A stand-in browser that is not running, as after its start had never been.
     for (const char* file : {".times", ".lock"}) {
@@ -77,12 +81,12 @@ TEST_P(BrowserWaitTest, FifteenSitesReachTheBrowserInOrderOnceItsWindowIsUp) {
     }
     desktop->RegisterBrowser("env TILMORA_STANDIN_WINDOW_AFTER=" + std::to_string(kWindowAfterMilliseconds) +
                                  " " + BrowserFixture::StandInBrowser() + " %u",
-                             "tilmora-test-browser.desktop", GetParam().entryKeys);
+                             "tilmora-test-browser.desktop", feedback.entryKeys);
     QTemporaryDir folder;
     SettingsFiles files{folder.filePath("Settings.ini").toStdString(),
                         folder.filePath("Default.ini").toStdString()};
     SearchSelection selection;
-    const std::unique_ptr<UrlLauncher> launcher = MakeSystemBrowserLauncher();
+    const std::unique_ptr<UrlLauncher> launcher = MakeSystemBrowserLauncher(bound);
     const HostTable hosts = HostTable::BuiltIn();
     struct NoPopup : PopupOpener {
         void OpenQuickSearchPopup(const std::string&) override {}
@@ -108,7 +112,7 @@ TEST_P(BrowserWaitTest, FifteenSitesReachTheBrowserInOrderOnceItsWindowIsUp) {
     // The second start follows the window by as long again as the window took: the wait is
     // set by the window, not by a clock. The launch's own start lies before the stand-in's,
     // so the gap may be longer by that, but not by a second window's time.
-    const auto times = Times();
+    const auto times = BrowserWaitTest::Times();
     ASSERT_GE(times.size(), 3U);
     EXPECT_EQ(times[0].first, "start");
     ASSERT_EQ(times[1].first, "shown");
@@ -119,6 +123,17 @@ TEST_P(BrowserWaitTest, FifteenSitesReachTheBrowserInOrderOnceItsWindowIsUp) {
                                << windowTook / 1000000 << " ms";
     EXPECT_LT(gap, 2 * windowTook) << "the next start came " << gap / 1000000
                                    << " ms after a window that took " << windowTook / 1000000 << " ms";
+}
+
+TEST_P(BrowserWaitTest, FifteenSitesReachTheBrowserInOrderOnceItsWindowIsUp) {
+    ExpectTheNextStartAsLongAgainAfterTheWindow(GetParam(), kReadyWait);
+}
+
+// A window that comes after half the bound: the bound may not cut the settle short, nor count
+// as a wait with no sign, after which the rest would go out at once.
+TEST_P(BrowserWaitTest, ASettleBeyondTheBoundRunsItsCourse) {
+    ExpectTheNextStartAsLongAgainAfterTheWindow(GetParam(),
+                                                std::chrono::milliseconds(kWindowAfterMilliseconds * 3 / 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Feedbacks, BrowserWaitTest, testing::ValuesIn(kFeedbacks),
