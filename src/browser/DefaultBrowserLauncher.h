@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace tilmora {
 
@@ -20,20 +21,37 @@ inline constexpr std::chrono::milliseconds kReadyWait{15000};
 // would make every launch wait its whole time: after this many such waits, the
 // rest of the run does not wait.
 inline constexpr int kWholeWaitsPerRun = 1;
+// How long the look-up of the default browser may take. It reads the desktop's folders of
+// programs, which takes milliseconds; a folder whose links lead back into it can keep it
+// going for ever.
+inline constexpr std::chrono::milliseconds kLookUpBound{5000};
 
-// Starts the browser registered for web addresses with one address, looking it
-// up afresh each time, so a change of the default browser applies at once;
-// then waits a while for the started process.
+// Starts the browser registered for web addresses, looking it up afresh for each run, so a
+// change of the default browser applies at the next search. A browser that takes a list
+// of addresses gets the run's addresses in as few starts as its command line carries;
+// any other gets one address in each start. Each start is waited for a while.
 class DefaultBrowserLauncher : public UrlLauncher {
 public:
     DefaultBrowserLauncher(std::unique_ptr<Registry> registry, std::unique_ptr<ProcessStarter> starter,
-                           std::chrono::milliseconds readyWait = kReadyWait);
-    void LaunchUrl(const std::string& address, LauncherUi& ui, WholeWaitCount& wholeWaits) override;
+                           std::chrono::milliseconds readyWait = kReadyWait,
+                           std::chrono::milliseconds lookUpBound = kLookUpBound);
+    void LaunchUrls(const std::vector<std::string>& addresses, LauncherUi& ui) override;
 
 private:
-    std::unique_ptr<Registry> registry_;
+    struct LookUp;
+
+    // The program part of the browser's command, or nothing when the look-up passed its bound.
+    std::optional<std::string> LookUpProgram(LauncherUi& ui);
+    // Starts the program with the addresses and waits for it; false when it failed to start.
+    bool Start(const std::string& program, const std::vector<std::string>& addresses, LauncherUi& ui,
+               int& wholeWaits);
+
+    // Shared with a look-up that may outlive its bound and this launcher.
+    std::shared_ptr<Registry> registry_;
+    std::shared_ptr<LookUp> lookUp_;
     std::unique_ptr<ProcessStarter> starter_;
     std::chrono::milliseconds readyWait_;
+    std::chrono::milliseconds lookUpBound_;
 };
 
 } // namespace tilmora

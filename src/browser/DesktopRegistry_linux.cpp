@@ -2,14 +2,27 @@
 #include "browser/Gio_linux.h"
 #include "browser/SnapshotRegistry.h"
 
+#include <string_view>
+
 namespace tilmora {
 
 namespace {
 
+// How the command names an entry: its path, or, where the path holds a double quote, which a
+// Windows command line cannot hold (Windows file names never do), its file address, in which
+// the quote is escaped. The process start reads both.
+std::string EntryWord(const char* file) {
+    if (std::string_view(file).find('"') == std::string_view::npos) {
+        return file;
+    }
+    gchar* address = g_filename_to_uri(file, nullptr, nullptr);
+    std::string word = address != nullptr ? address : file;
+    g_free(address);
+    return word;
+}
+
 // The desktop file of the freedesktop default handler of http addresses, as
-// GIO finds it by the MIME-applications rules; nothing when there is none. A
-// path holding a double quote cannot stand in a Windows command line (Windows
-// file names never hold one), so it counts as none.
+// GIO finds it by the MIME-applications rules; nothing when there is none.
 std::optional<std::string> DefaultBrowserEntry() {
     const GioCalls* gio = Gio();
     GAppInfo* handler = gio == nullptr ? nullptr : gio->defaultForUriScheme("http");
@@ -19,8 +32,8 @@ std::optional<std::string> DefaultBrowserEntry() {
     const bool isEntry = gio->isA(reinterpret_cast<GTypeInstance*>(handler), gio->desktopAppInfoType());
     const char* file = isEntry ? gio->fileName(reinterpret_cast<GDesktopAppInfo*>(handler)) : nullptr;
     std::optional<std::string> entry;
-    if (file != nullptr && std::string_view(file).find('"') == std::string_view::npos) {
-        entry = file;
+    if (file != nullptr) {
+        entry = EntryWord(file);
     }
     gio->unref(handler);
     return entry;

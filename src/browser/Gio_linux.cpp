@@ -15,8 +15,8 @@ template <typename Call> void Resolve(void* library, const char* name, Call& cal
 bool Complete(const GioCalls& calls) {
     return calls.defaultForUriScheme != nullptr && calls.desktopAppInfoType != nullptr &&
            calls.isA != nullptr && calls.fileName != nullptr && calls.fromFile != nullptr &&
-           calls.launch != nullptr && calls.entryFlag != nullptr && calls.newContext != nullptr &&
-           calls.setContextVariable != nullptr && calls.unref != nullptr;
+           calls.launch != nullptr && calls.entryFlag != nullptr && calls.entryText != nullptr &&
+           calls.newContext != nullptr && calls.setContextVariable != nullptr && calls.unref != nullptr;
 }
 
 // Every desktop-entry launch asks GIO for the session bus. With none to be
@@ -46,6 +46,7 @@ const GioCalls* Gio() {
             Resolve(library, "g_desktop_app_info_new_from_filename", found.fromFile);
             Resolve(library, "g_desktop_app_info_launch_uris_as_manager_with_fds", found.launch);
             Resolve(library, "g_desktop_app_info_get_boolean", found.entryFlag);
+            Resolve(library, "g_desktop_app_info_get_string", found.entryText);
             Resolve(library, "g_app_launch_context_new", found.newContext);
             Resolve(library, "g_app_launch_context_setenv", found.setContextVariable);
             Resolve(library, "g_object_unref", found.unref);

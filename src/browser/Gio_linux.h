@@ -16,6 +16,7 @@ struct GioCalls {
     decltype(&g_desktop_app_info_new_from_filename) fromFile = nullptr;
     decltype(&g_desktop_app_info_launch_uris_as_manager_with_fds) launch = nullptr;
     decltype(&g_desktop_app_info_get_boolean) entryFlag = nullptr;
+    decltype(&g_desktop_app_info_get_string) entryText = nullptr;
     decltype(&g_app_launch_context_new) newContext = nullptr;
     decltype(&g_app_launch_context_setenv) setContextVariable = nullptr;
     decltype(&g_object_unref) unref = nullptr;

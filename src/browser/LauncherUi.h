@@ -4,6 +4,7 @@
 #include "common/Failure.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace tilmora {
@@ -21,6 +22,12 @@ public:
     // program that keeps running and has shown its first window, or `cap` has
     // passed; the windows keep answering meanwhile. False when `cap` passed.
     virtual bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) = 0;
+    // Runs `work` on a thread of its own and the event loop meanwhile, as a wait for a
+    // process does, until the work is done or `bound` has passed. False when `bound`
+    // passed: the work then goes on by itself, so it must own what it uses.
+    virtual bool RunAside(std::function<void()> work, std::chrono::milliseconds bound) = 0;
+    // True once the program is ending; a run then stops before its next start.
+    virtual bool Ending() const = 0;
 };
 
 } // namespace tilmora

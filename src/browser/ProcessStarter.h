@@ -3,6 +3,7 @@
 #include "browser/ProcessHandle.h"
 #include "common/Failure.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,12 +22,22 @@ struct ProcessStart {
     std::string startupId;
 };
 
+// How a program takes addresses: one in each start, or a list in one start, of at most
+// `room` bytes of arguments (AddressBatches.h counts them).
+struct AddressIntake {
+    bool list = false;
+    std::size_t room = 0;
+};
+
 // Starts a program from a Windows-form command line, detached: it runs on
 // after this program, which never has to reap it.
 class ProcessStarter {
 public:
     virtual ~ProcessStarter() = default;
     virtual ProcessStart Start(const std::string& commandLine) = 0;
+    // How the program part of a command line takes addresses. A Windows registry command
+    // takes one ("%1"), so one address in each start unless this system's programs say more.
+    virtual AddressIntake IntakeOf(const std::string& /*program*/) { return {}; }
 };
 
 std::unique_ptr<ProcessStarter> MakeSystemProcessStarter();

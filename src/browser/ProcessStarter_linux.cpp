@@ -4,8 +4,10 @@
 #include "browser/WindowsArguments.h"
 
 #include <atomic>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
@@ -54,6 +56,48 @@ GAppLaunchContext* LaunchContext(const GioCalls& gio, GDesktopAppInfo* app, std:
     return context;
 }
 
+// Whether an Exec line takes a list of addresses: GIO hands a %U every address it is given,
+// so it starts one process for them all. Each % takes the character after it, as GIO reads them.
+bool TakesAddressList(std::string_view exec) {
+    for (std::size_t at = 0; at + 1 < exec.size(); ++at) {
+        if (exec[at] == '%') {
+            if (exec[at + 1] == 'U') {
+                return true;
+            }
+            ++at;
+        }
+    }
+    return false;
+}
+
+// The bytes of one start's arguments and environment, as the kernel counts them.
+std::size_t EnvironmentCost() {
+    std::size_t cost = 0;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        cost += std::strlen(*variable) + 1 + sizeof(char*);
+    }
+    return cost;
+}
+
+// What GIO adds to a start beside the addresses: the Exec line's own words and its expanded
+// field codes, GIO's variables naming the entry, the startup id and GIO's helper program.
+std::size_t StartOverhead(std::string_view exec, std::string_view entry) {
+    constexpr std::size_t kGioAdditions = 16 * 1024;
+    return exec.size() + 2 * entry.size() + kGioAdditions;
+}
+
+// The desktop entry a command line's first word names: a path, or a file address for a path
+// that a Windows command line cannot hold (DesktopRegistry_linux.cpp).
+std::string EntryPath(const std::string& word) {
+    if (!word.starts_with("file:")) {
+        return word;
+    }
+    gchar* path = g_filename_from_uri(word.c_str(), nullptr, nullptr);
+    std::string result = path != nullptr ? path : word;
+    g_free(path);
+    return result;
+}
+
 // Starts the desktop entry that the command line names with its arguments as
 // the entry's addresses, the way the desktop opens an address (`gio open`):
 // GIO reads the Exec line with its quoting, field codes and environment
@@ -62,7 +106,7 @@ class DesktopEntryStarter final : public ProcessStarter {
 public:
     ProcessStart Start(const std::string& commandLine) override {
         std::vector<std::string> words = SplitWindowsCommandLine(commandLine);
-        const std::string& entry = words.front();
+        const std::string entry = EntryPath(words.front());
         const GioCalls* gio = Gio();
         GDesktopAppInfo* app = gio == nullptr ? nullptr : gio->fromFile(entry.c_str());
         if (app == nullptr) {
@@ -92,6 +136,26 @@ public:
         g_list_free(addresses);
         gio->unref(app);
         return started;
+    }
+
+    AddressIntake IntakeOf(const std::string& program) override {
+        const std::string entry = EntryPath(SplitWindowsCommandLine(program).front());
+        const GioCalls* gio = Gio();
+        GDesktopAppInfo* app = gio == nullptr ? nullptr : gio->fromFile(entry.c_str());
+        if (app == nullptr) {
+            return {};
+        }
+        gchar* exec = gio->entryText(app, G_KEY_FILE_DESKTOP_KEY_EXEC);
+        const std::string_view line = exec != nullptr ? exec : "";
+        AddressIntake intake;
+        if (TakesAddressList(line)) {
+            const auto limit = static_cast<std::size_t>(sysconf(_SC_ARG_MAX));
+            const std::size_t used = EnvironmentCost() + StartOverhead(line, entry);
+            intake = {true, limit > used ? limit - used : 0};
+        }
+        g_free(exec);
+        gio->unref(app);
+        return intake;
     }
 };
 

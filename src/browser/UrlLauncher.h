@@ -1,18 +1,18 @@
 #pragma once
 
 #include "browser/LauncherUi.h"
-#include "browser/WholeWaitCount.h"
 
 #include <string>
+#include <vector>
 
 namespace tilmora {
 
-// Opens one address in the user's default browser, or tells the user why not.
-// The launches of one run share `wholeWaits`.
+// Opens the addresses of one search run in the user's default browser, in order, or tells
+// the user why not.
 class UrlLauncher {
 public:
     virtual ~UrlLauncher() = default;
-    virtual void LaunchUrl(const std::string& address, LauncherUi& ui, WholeWaitCount& wholeWaits) = 0;
+    virtual void LaunchUrls(const std::vector<std::string>& addresses, LauncherUi& ui) = 0;
 };
 
 } // namespace tilmora

@@ -15,11 +15,12 @@ enum class FailureKind {
     QueryNotPassable,
     NoSiteSelected,
     // Launching the browser.
-    NoBrowser,         // no arguments
-    BrowserNotAnEntry, // the desktop entry
-    BrowserNotStarted, // the desktop entry, the system's reason
-    ProgramNotStarted, // the program; the error
-    AddressTooLong,    // no arguments: the address is longer than the system passes on
+    NoBrowser,             // no arguments
+    BrowserNotAnEntry,     // the desktop entry
+    BrowserNotStarted,     // the desktop entry, the system's reason
+    ProgramNotStarted,     // the program; the error
+    AddressTooLong,        // no arguments: the address is longer than the system passes on
+    ProgramListUnreadable, // where the list of programs is kept: looking the browser up did not end
 };
 
 struct Failure {

@@ -4,6 +4,9 @@
 #include "search/SearchAddress.h"
 #include "search/SiteCatalogue.h"
 
+#include <string>
+#include <vector>
+
 namespace tilmora {
 
 namespace {
@@ -46,29 +49,27 @@ void StartSearch(const SearchContext& context) {
 }
 
 void RunSearch(const SearchContext& context) {
-    // Each box and the query are read only when the run reaches them: the
-    // launcher lets pending events run, so the user may change either meanwhile; a NUL
-    // pasted meanwhile stops the run at the first site that would get it, and a program
-    // ended meanwhile opens nothing more.
-    WholeWaitCount wholeWaits;
+    // All addresses are made before the first start, so that a browser that takes a list gets
+    // them in one. The launcher lets pending events run: a program ended meanwhile opens
+    // nothing more, and the popup box and its query are read only after the launch.
+    const std::string query = context.ui.QueryText();
+    if (RefusesNul(query, context.ui)) {
+        return;
+    }
+    std::vector<std::string> addresses;
     for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
         const SearchSite& site = SiteCatalogue()[row];
-        if (context.selection.BoxValue(site.boxName) != 1) {
-            continue;
+        if (context.selection.BoxValue(site.boxName) == 1) {
+            addresses.push_back(ComposeSearchAddress(site, query, context.hosts));
         }
-        if (context.ui.Ending()) {
-            return;
-        }
-        const std::string query = context.ui.QueryText();
-        if (RefusesNul(query, context.ui)) {
-            return;
-        }
-        context.launcher.LaunchUrl(ComposeSearchAddress(site, query, context.hosts), context.ui, wholeWaits);
+    }
+    if (!addresses.empty()) {
+        context.launcher.LaunchUrls(addresses, context.ui);
     }
     if (context.selection.BoxValue(kChkPic) == 1 && !context.ui.Ending()) {
-        const std::string query = context.ui.QueryText();
-        if (!RefusesNul(query, context.ui)) {
-            context.ui.OpenQuickSearchPopup(query);
+        const std::string popupQuery = context.ui.QueryText();
+        if (!RefusesNul(popupQuery, context.ui)) {
+            context.ui.OpenQuickSearchPopup(popupQuery);
         }
     }
 }

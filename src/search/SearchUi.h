@@ -20,8 +20,6 @@ public:
     virtual void MinimiseMainWindow() = 0;
     // Shows the quick-search popup for the query and returns at once.
     virtual void OpenQuickSearchPopup(const std::string& query) = 0;
-    // True once the program is ending; a run then stops before its next launch.
-    virtual bool Ending() const = 0;
 };
 
 } // namespace tilmora

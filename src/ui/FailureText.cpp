@@ -34,6 +34,10 @@ const char* Sentence(FailureKind kind) {
     case FailureKind::ProgramNotStarted:
         return QT_TRANSLATE_NOOP("Failure",
                                  "Unable to open URL. The program \"%1\" could not be started: %2.");
+    case FailureKind::ProgramListUnreadable:
+        return QT_TRANSLATE_NOOP("Failure",
+                                 "Unable to open URL. The desktop's list of programs cannot be read: reading "
+                                 "\"%1\" does not end. A link in it may lead back into it.");
     }
     Q_UNREACHABLE();
 }

@@ -9,6 +9,7 @@
 #include "settings/SettingsLoadSave.h"
 #include "ui/AboutBox.h"
 #include "ui/AlertDialog.h"
+#include "ui/AsideWork.h"
 #include "ui/BrowserWait.h"
 #include "ui/FailureText.h"
 #include "ui/HelpBoxes.h"
@@ -383,6 +384,10 @@ void MainWindow::FocusMainWindow() {
 
 bool MainWindow::WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) {
     return !Ending() && WaitForBrowser(started, cap);
+}
+
+bool MainWindow::RunAside(std::function<void()> work, std::chrono::milliseconds bound) {
+    return RunAsideWhileAnswering(std::move(work), bound);
 }
 
 MessageAnswer MainWindow::AskSaveOnExit() {

@@ -65,6 +65,7 @@ public:
     void ProcessPendingEvents() override;
     void FocusMainWindow() override;
     bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) override;
+    bool RunAside(std::function<void()> work, std::chrono::milliseconds bound) override;
 
     MessageAnswer AskSaveOnExit() override;
     void ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) override;

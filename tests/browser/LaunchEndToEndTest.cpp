@@ -5,12 +5,16 @@
 #include "search/SearchAddress.h"
 #include "search/SiteCatalogue.h"
 
+#include <algorithm>
 #include <functional>
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tilmora {
@@ -73,6 +77,14 @@ Launches ExpectedLaunches(const std::string& query, const Boxes& boxes) {
         }
     }
     return launches;
+}
+
+Boxes AllSites() {
+    Boxes boxes;
+    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
+        boxes.emplace_back(SiteCatalogue()[row].boxName);
+    }
+    return boxes;
 }
 
 // Ticked out of catalogue order on purpose; rows with and without a suffix.
@@ -146,6 +158,103 @@ TEST(LaunchEndToEnd, EveryExecFormStartsWhatGioOpenStarts) {
     }
 }
 
+// What GIO's own launch of a list of addresses (g_app_info_launch_uris) starts of the entry,
+// in the desktop's environment; `starts` is how many starts to wait for.
+Launches GioLaunch(const BrowserFixture& desktop, const std::filesystem::path& entry,
+                   const std::vector<std::string>& addresses, std::size_t starts) {
+    GDesktopAppInfo* app = g_desktop_app_info_new_from_filename(entry.c_str());
+    EXPECT_NE(app, nullptr);
+    if (app == nullptr) {
+        return {};
+    }
+    GAppLaunchContext* context = g_app_launch_context_new();
+    for (const std::string& variable : desktop.Environment()) {
+        const std::size_t equals = variable.find('=');
+        g_app_launch_context_setenv(context, variable.substr(0, equals).c_str(),
+                                    variable.substr(equals + 1).c_str());
+    }
+    GList* list = nullptr;
+    for (auto address = addresses.rbegin(); address != addresses.rend(); ++address) {
+        list = g_list_prepend(list, const_cast<char*>(address->c_str()));
+    }
+    GError* error = nullptr;
+    EXPECT_TRUE(g_app_info_launch_uris(G_APP_INFO(app), list, context, &error))
+        << (error != nullptr ? error->message : "");
+    g_clear_error(&error);
+    g_list_free(list);
+    g_object_unref(context);
+    g_object_unref(app);
+    EXPECT_TRUE(desktop.WaitForLaunches(starts));
+    // Time for a start more than ours to show.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return desktop.RecordedLaunches();
+}
+
+// An entry that takes a list (%U) gets every address in one start, in catalogue order; one
+// that takes one (%u) gets a start for each. GIO, handed the same list, starts the same.
+TEST(LaunchEndToEnd, ForAListOfAddressesEachExecFormGetsWhatGiosLaunchGivesIt) {
+    const std::string query = "10179 \"x\" & y";
+    const Launches each = ExpectedLaunches(query, AllSites());
+    std::vector<std::string> addresses;
+    for (const auto& launch : each) {
+        addresses.push_back(launch[0]);
+    }
+    struct Case {
+        const char* field;
+        Launches ours;
+    };
+    const Case cases[] = {{"%U", {addresses}}, {"%u", each}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        BrowserFixture desktop;
+        const auto entry =
+            desktop.RegisterBrowser(BrowserFixture::RecordingBrowser() + " --new-tab " + c.field);
+        EXPECT_EQ(Search(desktop, query, AllSites()), std::vector<std::string>{});
+        Launches ours = desktop.RecordedLaunches();
+        for (auto& launch : ours) {
+            ASSERT_FALSE(launch.empty());
+            EXPECT_EQ(launch.front(), "--new-tab");
+            launch.erase(launch.begin());
+        }
+        EXPECT_EQ(ours, c.ours);
+        ours = desktop.RecordedLaunches();
+        desktop.ClearLaunches();
+        Launches gio = GioLaunch(desktop, entry, addresses, ours.size());
+        // GIO starts the one-address starts all at once, so they may record in any order.
+        std::sort(ours.begin(), ours.end());
+        std::sort(gio.begin(), gio.end());
+        EXPECT_EQ(ours, gio);
+    }
+}
+
+// Where the list is more than one start's arguments may carry (here a large environment takes
+// most of the room), it goes in as few starts as fit, in order, each waited for.
+TEST(LaunchEndToEnd, AListLongerThanOneStartCarriesIsSplitInOrder) {
+    BrowserFixture desktop;
+    desktop.RegisterBrowser(BrowserFixture::RecordingBrowser() + " %U");
+    const std::string query(100 * 1024, 'q');
+    const auto limit = static_cast<std::size_t>(sysconf(_SC_ARG_MAX));
+    std::vector<std::string> environment = desktop.Environment();
+    // Each variable within the kernel's limit on one string (128 KiB).
+    for (std::size_t part = 0; part < limit / 2 / (100 * 1024); ++part) {
+        environment.push_back("TILMORA_LARGE_" + std::to_string(part) + "=" + std::string(100 * 1024, 'e'));
+    }
+    EXPECT_EQ(Search(desktop, query, AllSites(), {}, environment), std::vector<std::string>{});
+    const Launches starts = desktop.RecordedLaunches();
+    EXPECT_GE(starts.size(), 2u);
+    EXPECT_LT(starts.size(), 15u);
+    std::vector<std::string> reached;
+    for (const auto& start : starts) {
+        reached.insert(reached.end(), start.begin(), start.end());
+    }
+    std::vector<std::string> addresses;
+    for (const auto& launch : ExpectedLaunches(query, AllSites())) {
+        addresses.push_back(launch[0]);
+    }
+    EXPECT_EQ(reached.size(), addresses.size());
+    EXPECT_TRUE(reached == addresses) << "the addresses came out of order or changed";
+}
+
 TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
     const std::string stub = BrowserFixture::RecordingBrowser();
     const Boxes boxes{"chkbricklink", "chkpeeron"};
@@ -154,6 +263,7 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
         std::function<void(BrowserFixture&)> setUp;
         std::string query;
         std::vector<std::string> messageParts; // every message holds them all; none when empty
+        std::size_t messages = 1;              // one for the run, or one for each site's start
     };
     const auto mimeapps = [](BrowserFixture& desktop, const std::string& handlers) {
         desktop.WriteFile("config/mimeapps.list",
@@ -163,7 +273,8 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
         {"1 MiB query",
          [](BrowserFixture& desktop) { desktop.RegisterRecordingBrowser(); },
          std::string(1 << 20, 'q'),
-         {"AddressTooLong"}},
+         {"AddressTooLong"},
+         2},
         {"no handler at all", [](BrowserFixture&) {}, "10179", {kNoBrowser}},
         {"mimeapps names a missing entry",
          [&](BrowserFixture& desktop) { mimeapps(desktop, "missing.desktop"); },
@@ -207,11 +318,11 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
          },
          "10179",
          {kNoBrowser}},
-        // A Windows command line cannot name such a path.
+        // Started as `gio open` starts it, though a Windows command line cannot hold its name.
         {"entry path with a double quote",
-         [&](BrowserFixture& desktop) { desktop.RegisterBrowser(stub + " %u", "we\"b.desktop"); },
+         [&](BrowserFixture& desktop) { desktop.RegisterBrowser(stub + " %u", "st\"ub.desktop"); },
          "10179",
-         {kNoBrowser}},
+         {}},
     };
     for (const auto& c : cases) {
         BrowserFixture desktop;
@@ -222,7 +333,7 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
             EXPECT_EQ(desktop.RecordedLaunches(), ExpectedLaunches(c.query, boxes)) << c.what;
             continue;
         }
-        ASSERT_EQ(messages.size(), boxes.size()) << c.what;
+        ASSERT_EQ(messages.size(), c.messages) << c.what;
         for (const auto& message : messages) {
             for (const auto& part : c.messageParts) {
                 EXPECT_NE(message.find(part), std::string::npos) << c.what << ": " << message;
@@ -230,14 +341,6 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
         }
         EXPECT_EQ(desktop.RecordedLaunches(), Launches{}) << c.what;
     }
-}
-
-Boxes AllSites() {
-    Boxes boxes;
-    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
-        boxes.emplace_back(SiteCatalogue()[row].boxName);
-    }
-    return boxes;
 }
 
 // Tells the stand-in's running browser to end.

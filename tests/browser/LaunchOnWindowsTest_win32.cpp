@@ -29,6 +29,11 @@ public:
         return WaitForSingleObject(reinterpret_cast<HANDLE>(started.process.Get()),
                                    static_cast<DWORD>(cap.count())) == WAIT_OBJECT_0;
     }
+    bool RunAside(std::function<void()> work, std::chrono::milliseconds) override {
+        work();
+        return true;
+    }
+    bool Ending() const override { return false; }
 
     std::vector<Failure> messages;
     int events = 0;
@@ -71,22 +76,21 @@ protected:
     const std::optional<std::string> saved_ = RegisteredCommand();
     ArgvRecording recording_;
     CountingUi ui_;
-    WholeWaitCount wholeWaits_;
     const std::unique_ptr<UrlLauncher> launcher_ = MakeSystemBrowserLauncher();
 };
 
+// The registry's command takes one address ("%1"): one start for each, each waited for.
 TEST_F(LaunchOnWindows, EveryAddressReachesTheBrowserByteForByteOneAfterAnother) {
     std::mt19937 random(20261222);
     std::vector<std::string> addresses;
     for (int i = 0; i < 40; ++i) {
         addresses.push_back("http://example.com/?q=" + RandomArgument(random));
-        launcher_->LaunchUrl(addresses.back(), ui_, wholeWaits_);
-        // Each launch waited until its stub had written its record and ended.
-        ASSERT_EQ(recording_.Records().size(), addresses.size());
     }
+    launcher_->LaunchUrls(addresses, ui_);
+    // Each launch waited until its stub had written its record and ended.
+    ASSERT_EQ(recording_.Records().size(), addresses.size());
     EXPECT_TRUE(ui_.messages.empty());
     EXPECT_EQ(ui_.waits, 40);
-    EXPECT_EQ(wholeWaits_.count, 0);
     EXPECT_EQ(ui_.events, 40);
     EXPECT_EQ(ui_.focuses, 40);
     std::vector<std::string> reached;
@@ -101,7 +105,7 @@ TEST_F(LaunchOnWindows, EveryAddressReachesTheBrowserByteForByteOneAfterAnother)
 TEST_F(LaunchOnWindows, WithoutTheKeyTellsTheUserAndStartsNothing) {
     ASSERT_EQ(RegDeleteTreeA(HKEY_CLASSES_ROOT, kCommandKey), ERROR_SUCCESS);
     ASSERT_FALSE(RegisteredCommand());
-    launcher_->LaunchUrl("http://example.com/", ui_, wholeWaits_);
+    launcher_->LaunchUrls({"http://example.com/"}, ui_);
     EXPECT_EQ(ui_.messages, (std::vector<Failure>{{FailureKind::NoBrowser, {}, {}}}));
     EXPECT_EQ(ui_.events, 0);
     EXPECT_EQ(ui_.focuses, 0);
@@ -113,7 +117,7 @@ TEST_F(LaunchOnWindows, WithoutTheKeyTellsTheUserAndStartsNothing) {
 
 TEST_F(LaunchOnWindows, ProgramThatCannotStartIsReportedWithItsReason) {
     RegisterCommand("\"C:\\nowhere\\browser.exe\" \"%1\"");
-    launcher_->LaunchUrl("http://example.com/", ui_, wholeWaits_);
+    launcher_->LaunchUrls({"http://example.com/"}, ui_);
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].kind, FailureKind::ProgramNotStarted);
     EXPECT_EQ(ui_.messages[0].arguments, std::vector<std::string>{"C:\\nowhere\\browser.exe"});
@@ -127,12 +131,12 @@ TEST_F(LaunchOnWindows, ProgramThatCannotStartIsReportedWithItsReason) {
 TEST_F(LaunchOnWindows, AddressUpToTheSystemsLimitReachesTheBrowserAndALongerOneIsTooLong) {
     const std::size_t around = RecorderProgram().size() + std::string("\"\" \"\"").size();
     const std::string longest = "http://example.com/?q=" + std::string(32766 - around - 22, 'a');
-    launcher_->LaunchUrl(longest, ui_, wholeWaits_);
+    launcher_->LaunchUrls({longest}, ui_);
     ASSERT_TRUE(ui_.messages.empty());
     ASSERT_EQ(recording_.Records().size(), 1u);
     EXPECT_EQ(recording_.Records()[0].at(1), longest);
 
-    launcher_->LaunchUrl(longest + "a", ui_, wholeWaits_);
+    launcher_->LaunchUrls({longest + "a"}, ui_);
     EXPECT_EQ(ui_.messages, (std::vector<Failure>{{FailureKind::AddressTooLong, {}, {}}}));
     EXPECT_EQ(ui_.focuses, 1);
     EXPECT_EQ(recording_.Records().size(), 1u);

@@ -12,16 +12,19 @@
 #include "browser/SystemBrowserLauncher.h"
 #include "search/SearchRun.h"
 #include "search/SiteCatalogue.h"
+#include "ui/AsideWork.h"
 #include "ui/BrowserWait.h"
 
 #include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <poll.h>
+#include <thread>
 
 namespace tilmora {
 namespace {
@@ -52,6 +55,18 @@ public:
         }
         pollfd ended{static_cast<int>(started.process.Get()), POLLIN, 0};
         return poll(&ended, 1, static_cast<int>(cap.count())) == 1;
+    }
+    bool RunAside(std::function<void()> work, std::chrono::milliseconds bound) override {
+        if (QGuiApplication::instance() != nullptr) {
+            return RunAsideWhileAnswering(std::move(work), bound);
+        }
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> finished = done->get_future();
+        std::thread([work = std::move(work), done] {
+            work();
+            done->set_value();
+        }).detach();
+        return finished.wait_for(bound) == std::future_status::ready;
     }
 
 private:

@@ -33,6 +33,10 @@ public:
     void ProcessPendingEvents() override { log.push_back("events"); }
     void FocusMainWindow() override { log.push_back("focus main window"); }
     bool WaitForProcess(const ProcessStart&, std::chrono::milliseconds) override { return true; }
+    bool RunAside(std::function<void()> work, std::chrono::milliseconds) override {
+        work();
+        return true;
+    }
 
     std::string query = "10179";
     MessageAnswer answer = MessageAnswer::Yes;
@@ -53,11 +57,13 @@ std::string Launch(std::string_view box, std::string_view query = "10179") {
 struct Fixture {
     // Each launch goes into the window log too, in call order.
     Fixture() {
-        launcher.onLaunch = [this](const std::string& address, LauncherUi& launchUi) {
+        launcher.onLaunch = [this](const std::vector<std::string>& addresses, LauncherUi& launchUi) {
             EXPECT_EQ(&launchUi, &ui);
-            ui.log.push_back("launch " + address);
+            for (const std::string& address : addresses) {
+                ui.log.push_back("launch " + address);
+            }
             if (midRun) {
-                midRun(ui.log.size());
+                midRun();
             }
         };
     }
@@ -68,8 +74,8 @@ struct Fixture {
     RecordingSearchUi ui;
     RecordingLauncher launcher;
     HostTable hosts = HostTable::BuiltIn();
-    // Runs at each launch, with the log's length then.
-    std::function<void(std::size_t)> midRun;
+    // Runs during the launch, as the launcher lets events run.
+    std::function<void()> midRun;
     SearchContext Context() { return {selection, ui, launcher, hosts}; }
 };
 
@@ -160,79 +166,62 @@ TEST(StartSearch, EmptyQueryLeavesCountAlone) {
     EXPECT_EQ(f.selection.siteCount, 0);
 }
 
-TEST(RunSearch, ReadsEachBoxAndTheQueryWhenItGetsThere) {
-    Fixture f;
-    for (const char* box : {"chkauctionbrick", "chkbricklink", "chkebay", "chkpeeron"}) {
-        SetBoxValue(f.selection, box, 1);
-    }
-    // While the first browser starts, the user edits the query, clears one
-    // site still to come and ticks another.
-    f.midRun = [&f](std::size_t launches) {
-        if (launches == 1) {
-            f.ui.query = "6399";
-            SetBoxValue(f.selection, "chkebay", 0);
-            SetBoxValue(f.selection, "chkmisbi", 1);
-        }
-    };
-    RunSearch(f.Context());
-    EXPECT_EQ(f.ui.log,
-              (std::vector<std::string>{Launch("chkauctionbrick", "10179"), Launch("chkbricklink", "6399"),
-                                        Launch("chkmisbi", "6399"), Launch("chkpeeron", "6399")}));
-}
-
-// What may happen during a launch's wait, for the rest of the run: a paste whose query
-// holds a NUL (every later site's and the popup's query holds it, so the run stops at the
-// next of them with the warning), or the program's end (File > Exit, the session's end:
-// no further site starts and no popup opens).
-TEST(RunSearch, WhatHappensDuringAWaitStopsTheRestOfTheRun) {
+// The addresses are all made before the launch, so that a browser taking a list gets them
+// in one start; what the user changes during the launch reaches the popup box and its query.
+TEST(RunSearch, MakesEveryAddressBeforeTheLaunchAndReadsThePopupAfterIt) {
     const std::string withNul("ab\0cd", 5);
     struct Case {
         const char* name;
-        std::function<void(Fixture&)> duringTheWait;
-        std::vector<std::string> log;
+        std::function<void(Fixture&)> duringTheLaunch;
+        std::vector<std::string> afterTheSites;
     };
     const std::vector<Case> cases{
-        {"NUL pasted", [&](Fixture& f) { f.ui.query = withNul; }, {Launch("chkbricklink"), kNulInQuery}},
-        {"program ended", [](Fixture& f) { f.ui.ending = true; }, {Launch("chkbricklink")}},
+        {"query edited, popup ticked",
+         [](Fixture& f) {
+             f.ui.query = "6399";
+             SetBoxValue(f.selection, "chkebay", 0);
+             SetBoxValue(f.selection, "chkmisbi", 1);
+             SetBoxValue(f.selection, kChkPic, 1);
+         },
+         {"popup: 6399"}},
+        {"NUL pasted, popup ticked",
+         [&](Fixture& f) {
+             f.ui.query = withNul;
+             SetBoxValue(f.selection, kChkPic, 1);
+         },
+         {kNulInQuery}},
+        {"program ended, popup ticked",
+         [](Fixture& f) {
+             f.ui.ending = true;
+             SetBoxValue(f.selection, kChkPic, 1);
+         },
+         {}},
     };
     for (const Case& c : cases) {
-        for (const bool popupTickedToo : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (popupTickedToo ? ", then the popup" : ", then the sites"));
-            Fixture f;
-            for (const char* box : {"chkbricklink", "chkebay", "chkpeeron"}) {
-                SetBoxValue(f.selection, box, 1);
-            }
-            f.midRun = [&](std::size_t) {
-                c.duringTheWait(f);
-                if (popupTickedToo) {
-                    SetBoxValue(f.selection, "chkpic", 1);
-                }
-            };
-            RunSearch(f.Context());
-            EXPECT_EQ(f.ui.log, c.log);
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        for (const char* box : {"chkauctionbrick", "chkbricklink", "chkebay", "chkpeeron"}) {
+            SetBoxValue(f.selection, box, 1);
         }
+        f.midRun = [&] {
+            c.duringTheLaunch(f);
+        };
+        RunSearch(f.Context());
+        std::vector<std::string> log{Launch("chkauctionbrick"), Launch("chkbricklink"), Launch("chkebay"),
+                                     Launch("chkpeeron")};
+        log.insert(log.end(), c.afterTheSites.begin(), c.afterTheSites.end());
+        EXPECT_EQ(f.ui.log, log);
     }
 }
 
-TEST(RunSearch, TheLaunchesOfOneRunShareTheirWaitsAndTheNextRunStartsAfresh) {
-    Fixture f;
-    for (const char* box : {"chkbricklink", "chkebay", "chkpeeron"}) {
-        SetBoxValue(f.selection, box, 1);
-    }
-    RunSearch(f.Context());
-    RunSearch(f.Context());
-    EXPECT_EQ(f.launcher.wholeWaitsSeen, (std::vector<int>{0, 1, 2, 0, 1, 2}));
-}
-
-TEST(RunSearch, PopupTickedMidRunStopsTheSitesAndOpens) {
+TEST(RunSearch, ANulInTheQueryStartsNothing) {
     Fixture f;
     SetBoxValue(f.selection, "chkbricklink", 1);
-    SetBoxValue(f.selection, "chkpeeron", 1);
-    f.midRun = [&f](std::size_t) {
-        SetBoxValue(f.selection, "chkpic", 1);
-    };
+    SetBoxValue(f.selection, kChkPic, 1);
+    f.ui.query = std::string("10179\0", 6);
     RunSearch(f.Context());
-    EXPECT_EQ(f.ui.log, (std::vector<std::string>{Launch("chkbricklink"), "popup: 10179"}));
+    EXPECT_EQ(f.ui.log, std::vector<std::string>{kNulInQuery});
+    EXPECT_TRUE(f.launcher.addresses.empty());
 }
 
 } // namespace

@@ -8,22 +8,19 @@
 
 namespace tilmora::testing_support {
 
-// A launcher that starts nothing: it keeps each address it is given, in order, and what the
-// run's shared waits held then (each launch counts as one whole wait), and runs `onLaunch`
-// at each, for a test that acts in the middle of a run.
+// A launcher that starts nothing: it keeps every address it is given, in order, and runs
+// `onLaunch` at each run, for a test that acts while the launch lets events run.
 class RecordingLauncher : public UrlLauncher {
 public:
-    void LaunchUrl(const std::string& address, LauncherUi& ui, WholeWaitCount& wholeWaits) override {
-        addresses.push_back(address);
-        wholeWaitsSeen.push_back(wholeWaits.count++);
+    void LaunchUrls(const std::vector<std::string>& run, LauncherUi& ui) override {
+        addresses.insert(addresses.end(), run.begin(), run.end());
         if (onLaunch) {
-            onLaunch(address, ui);
+            onLaunch(run, ui);
         }
     }
 
     std::vector<std::string> addresses;
-    std::vector<int> wholeWaitsSeen;
-    std::function<void(const std::string& address, LauncherUi& ui)> onLaunch;
+    std::function<void(const std::vector<std::string>& addresses, LauncherUi& ui)> onLaunch;
 };
 
 } // namespace tilmora::testing_support

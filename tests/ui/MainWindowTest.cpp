@@ -680,8 +680,9 @@ TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
 }
 
 #if defined(__linux__)
-// Hands each address on to the system's launcher and notes what the launch did:
-// how long it took, its wait included, and the whole waits of the run after it.
+// Hands the run on to the system's launcher and notes what each start did, through the
+// window operations it calls: how long it took, its wait included (up to the window's focus,
+// which ends each start), and the whole waits of the run after it.
 class NotingLauncher : public UrlLauncher {
 public:
     struct Launch {
@@ -692,16 +693,44 @@ public:
     explicit NotingLauncher(std::chrono::milliseconds bound)
         : system_(MakeSystemBrowserLauncher(bound)) {}
 
-    void LaunchUrl(const std::string& address, LauncherUi& ui, WholeWaitCount& wholeWaits) override {
-        QElapsedTimer clock;
-        clock.start();
-        system_->LaunchUrl(address, ui, wholeWaits);
-        launches.push_back({clock.elapsed(), wholeWaits.count});
+    void LaunchUrls(const std::vector<std::string>& addresses, LauncherUi& ui) override {
+        NotingUi noting(ui, launches);
+        system_->LaunchUrls(addresses, noting);
     }
 
     std::vector<Launch> launches;
 
 private:
+    class NotingUi : public LauncherUi {
+    public:
+        NotingUi(LauncherUi& ui, std::vector<Launch>& launches)
+            : ui_(ui)
+            , launches_(launches) {
+            clock_.start();
+        }
+        void ShowMessage(const Failure& failure) override { ui_.ShowMessage(failure); }
+        void ProcessPendingEvents() override { ui_.ProcessPendingEvents(); }
+        void FocusMainWindow() override {
+            launches_.push_back({clock_.restart(), wholeWaits_});
+            ui_.FocusMainWindow();
+        }
+        bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) override {
+            const bool answered = ui_.WaitForProcess(started, cap);
+            wholeWaits_ += answered ? 0 : 1;
+            return answered;
+        }
+        bool RunAside(std::function<void()> work, std::chrono::milliseconds bound) override {
+            return ui_.RunAside(std::move(work), bound);
+        }
+        bool Ending() const override { return ui_.Ending(); }
+
+    private:
+        LauncherUi& ui_;
+        std::vector<Launch>& launches_;
+        QElapsedTimer clock_;
+        int wholeWaits_ = 0;
+    };
+
     std::unique_ptr<UrlLauncher> system_;
 };
 

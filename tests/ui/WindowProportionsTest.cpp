@@ -29,8 +29,7 @@ QStringList ClippedCaptions(std::initializer_list<const QWidget*> windows) {
 
 class NoLauncher : public UrlLauncher {
 public:
-    void LaunchUrl(const std::string& /*address*/, LauncherUi& /*ui*/,
-                   WholeWaitCount& /*wholeWaits*/) override {}
+    void LaunchUrls(const std::vector<std::string>& /*addresses*/, LauncherUi& /*ui*/) override {}
 };
 
 class NoPopup : public PopupOpener {

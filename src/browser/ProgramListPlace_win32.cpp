@@ -1,0 +1,10 @@
+#include "browser/BrowserProgram.h"
+#include "browser/ProgramListPlace.h"
+
+namespace tilmora {
+
+std::string UnreadableProgramListPlace() {
+    return "HKEY_CLASSES_ROOT\\" + std::string(kBrowserCommandKey);
+}
+
+} // namespace tilmora

@@ -1,0 +1,26 @@
+#include "ui/AsideWork.h"
+
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+namespace tilmora {
+
+bool RunAsideWhileAnswering(std::function<void()> work, std::chrono::milliseconds bound) {
+    constexpr int kDone = 1;
+    QEventLoop loop;
+    // Not this function's: a thread still running at the bound may not be destroyed, so it
+    // deletes itself once it has finished.
+    QThread* const thread = QThread::create(std::move(work));
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QObject::connect(thread, &QThread::finished, &loop, [&loop] { loop.exit(kDone); });
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&loop] { loop.exit(0); });
+    timer.start(bound);
+    thread->start();
+    return loop.exec() == kDone;
+}
+
+} // namespace tilmora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace tilmora {
+
+// Runs `work` on a thread of its own and the event loop meanwhile, until the work is done or
+// `bound` has passed; false when `bound` passed. The thread then goes on by itself and ends
+// with the work, or with the program.
+bool RunAsideWhileAnswering(std::function<void()> work, std::chrono::milliseconds bound);
+
+} // namespace tilmora
