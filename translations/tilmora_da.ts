@@ -87,6 +87,10 @@ Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
         <source>Unable to open URL. The search address is longer than the system allows.</source>
         <translation>Adressen kan ikke åbnes. Søgeadressen er længere, end systemet tillader.</translation>
     </message>
+    <message>
+        <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
+        <translation>Adressen kan ikke åbnes. Skrivebordets liste over programmer kan ikke læses: læsningen af “%1” slutter ikke. Måske fører et link i mappen tilbage til den.</translation>
+    </message>
 </context>
 <context>
     <name>Howto</name>

@@ -87,6 +87,10 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
         <source>Unable to open URL. The search address is longer than the system allows.</source>
         <translation>Die Adresse lässt sich nicht öffnen. Die Suchadresse ist länger, als das System erlaubt.</translation>
     </message>
+    <message>
+        <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
+        <translation>Die Adresse lässt sich nicht öffnen. Die Programmliste des Desktops lässt sich nicht lesen: Das Lesen von „%1“ endet nicht. Vielleicht führt eine Verknüpfung darin auf den Ordner selbst zurück.</translation>
+    </message>
 </context>
 <context>
     <name>Howto</name>

@@ -87,6 +87,10 @@ Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourci
         <source>Unable to open URL. The search address is longer than the system allows.</source>
         <translation>Impossible d’ouvrir l’adresse. L’adresse de recherche est plus longue que ce que le système permet.</translation>
     </message>
+    <message>
+        <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
+        <translation>Impossible d’ouvrir l’adresse. La liste des programmes du bureau est illisible&#xa0;: la lecture de «&#xa0;%1&#xa0;» ne se termine pas. Un lien qu’il contient ramène peut-être vers lui-même.</translation>
+    </message>
 </context>
 <context>
     <name>Howto</name>

@@ -87,6 +87,10 @@ Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het E
         <source>Unable to open URL. The search address is longer than the system allows.</source>
         <translation>Kan het adres niet openen. Het zoekadres is langer dan het systeem toestaat.</translation>
     </message>
+    <message>
+        <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
+        <translation>Kan het adres niet openen. De lijst met programma’s van het bureaublad kan niet worden gelezen: het lezen van ‘%1’ houdt niet op. Misschien leidt een koppeling erin terug naar de map zelf.</translation>
+    </message>
 </context>
 <context>
     <name>Howto</name>

@@ -6,7 +6,8 @@
 # the browser never used, not running (cold), then running (warm); the browser closed, then
 # its used profile cold and warm (on X11: only there can the test close the browser's window). After each, the browser's tab strip must hold the fifteen
 # addresses in catalogue order (tabs the browser adds itself may stand beside them), and the
-# display must show the browser's one window beside Tilmora's, nothing else.
+# display must show the browser's one window beside Tilmora's, nothing else. Chromium, whose
+# entry takes a list (%U), is started once for the fifteen; Firefox (%u) once for each.
 # Usage: real-browser-test.sh firefox-esr|chromium x11|wayland quiet|two-cores|busy-cores TILMORA HTTP_SERVER
 #   quiet: three rounds in a row; two-cores: one round on two cores; busy-cores: three rounds
 #   on four cores, each busy with a CPU hog (on fewer cores, all the machine has).
@@ -25,6 +26,7 @@ step() {
     echo "[${SECONDS} s] $*"
 }
 
+if [[ $browser == chromium ]]; then starts_per_search=1; else starts_per_search=15; fi
 case $load in
 quiet) rounds=3 ;;
 two-cores) rounds=1 && use_cores 2 ;;
@@ -102,7 +104,8 @@ tilmora_window() {
 }
 
 search() {
-    local what=$1 rounds=$2 control
+    local what=$1 rounds=$2 control starts
+    starts=$(browser_starts)
     step "$what: Edit > Check all, the query, Search, Yes"
     # What the browser writes from its start on is this run's; a used profile keeps the last.
     ((rounds > 1)) || touch "$work/browser-start"
@@ -114,7 +117,9 @@ search() {
     step "$what: waiting for the fifteen tabs"
     tab_strip_holds "$work/expected" "$rounds" 90 "$work/browser-start" || fail "$what: not the fifteen tabs in order"
     only_the_browser_window "$what"
-    step "$what: fifteen tabs in catalogue order, one browser window"
+    starts=$(($(browser_starts) - starts))
+    ((starts == starts_per_search)) || fail "$what: $starts starts of $browser, not $starts_per_search"
+    step "$what: fifteen tabs in catalogue order, one browser window, $starts starts"
 }
 
 for ((round = 1; round <= rounds; ++round)); do

@@ -52,8 +52,20 @@ end_browser() {
     wait_until 30 browser_gone
 }
 
+# The starts of the browser's entry so far: each goes through $work/count-start, which notes
+# it in $work/browser-starts and becomes the browser, in the same process.
+browser_starts() {
+    if [[ -e $work/browser-starts ]]; then wc -l <"$work/browser-starts"; else echo 0; fi
+}
+
+write_start_counter() {
+    printf '#!/bin/sh\necho "$$" >>"%s"\nexec "$@"\n' "$work/browser-starts" >"$work/count-start"
+    chmod +x "$work/count-start"
+}
+
 # Makes firefox-esr or chromium the handler of http addresses of the scratch home, by its
 # installed desktop entry or a private copy of it; fails when the browser is not installed.
+# With a proxy, each start of the private entry is counted (browser_starts).
 # Firefox gets a profile of its own made beforehand (firefox_profile). With a second
 # argument, HOST:PORT, the browser sends every request through that proxy, shows its DevTools
 # list (Chromium) or writes its session file every half second (Firefox, from a private copy
@@ -71,7 +83,8 @@ register_real_browser() {
             firefox_profile || return 1
         else
             private_firefox "$2" || return 1
-            sed "s|^Exec=/usr/lib/firefox-esr/|Exec=$browser_folder/|" /usr/share/applications/$entry \
+            write_start_counter
+            sed "s|^Exec=/usr/lib/firefox-esr/|Exec=$work/count-start $browser_folder/|" /usr/share/applications/$entry \
                 >"$XDG_DATA_HOME/applications/$entry"
         fi
         ;;
@@ -84,8 +97,13 @@ register_real_browser() {
         local flags="--no-first-run --no-default-browser-check --disable-background-networking"
         flags+=" --disable-component-update --disable-sync --password-store=basic"
         ((EUID == 0)) && flags+=" --no-sandbox"
-        [[ -z "${2:-}" ]] || flags+=" --proxy-server=$2 --disable-features=HttpsUpgrades --remote-debugging-port=0"
-        sed "s|^Exec=/usr/bin/chromium|Exec=/usr/bin/chromium $flags|" /usr/share/applications/$entry \
+        local counter=
+        if [[ -n "${2:-}" ]]; then
+            flags+=" --proxy-server=$2 --disable-features=HttpsUpgrades --remote-debugging-port=0"
+            write_start_counter
+            counter="$work/count-start "
+        fi
+        sed "s|^Exec=/usr/bin/chromium|Exec=$counter/usr/bin/chromium $flags|" /usr/share/applications/$entry \
             >"$XDG_DATA_HOME/applications/$entry"
         ;;
     *) echo "unknown browser $1"; return 1 ;;
