@@ -3,7 +3,7 @@
 order, and checks it then. Tabs at other addresses (a first-run page) may stand between them;
 an expected address that is missing, comes twice too often or out of place fails, and so does
 a second window, and so does a wait of SECONDS without one more expected tab. Firefox's
-strip is read from its session file, Chromium's from its DevTools list. Prints how far it is
+strip is read from its session file, and so is Chromium's. Prints how far it is
 every ten seconds, and the strip when it fails.
 Usage: tab-strip.py firefox HOME EXPECTED ROUNDS SECONDS SINCE
        tab-strip.py chromium DEVTOOLS_PORT_FILE EXPECTED ROUNDS SECONDS SINCE
@@ -13,9 +13,9 @@ Usage: tab-strip.py firefox HOME EXPECTED ROUNDS SECONDS SINCE
 import os
 import glob
 import json
+import struct
 import sys
 import time
-import urllib.request
 
 import lz4.block
 
@@ -49,19 +49,54 @@ def firefox_windows(home, since):
 
 
 def chromium_windows(port_file, since):
-    """The pages of the DevTools list, which names the newest first; addresses opened from
-    outside each go to the end of the strip, so oldest first is the strip's order. The list
-    does not tell windows apart: the window count is checked on the display."""
+    """The windows' tabs in their strip's order, each tab's current address, from the session
+    file Chromium keeps beside its DevTools port file's profile (Default/Sessions/Session_*,
+    rewritten a few seconds after each change). The DevTools list names pages by their last
+    activity, which puts the selected tab of a start with several addresses out of its place.
+    The file is a run of commands: "SNSS", a version, then for each a 16-bit size, an 8-bit
+    kind and its data: 0 puts a tab in a window, 2 gives its index in the strip, 6 one of its
+    pages (a pickle: its size, the tab, the page's index, the address), 7 the page it shows,
+    16 closes it."""
+    folder = os.path.join(os.path.dirname(port_file), "Default", "Sessions")
     try:
-        if os.stat(port_file).st_mtime_ns <= since:
+        files = [file for file in glob.glob(f"{folder}/Session_*") if os.stat(file).st_mtime_ns > since]
+        if not files:
             return []
-        with open(port_file) as stream:
-            port = int(stream.readline())
-        with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=5) as answer:
-            targets = json.load(answer)
-    except (OSError, ValueError):
-        return []  # not yet started, or between two of its listeners
-    return [[target["url"] for target in reversed(targets) if target.get("type") == "page"]]
+        with open(max(files, key=os.path.getmtime), "rb") as stream:
+            data = stream.read()
+    except OSError:
+        return []  # Chromium moved the file aside to write the next
+    if data[:4] != b"SNSS":
+        raise ValueError(f"{folder} holds a session file that is not one")
+    window_of, index_of, pages, shown, closed = {}, {}, {}, {}, set()
+    at = 8
+    while at + 3 <= len(data):
+        (size,) = struct.unpack_from("<H", data, at)
+        if size == 0 or at + 2 + size > len(data):
+            break  # the last command is still being written
+        kind, body = data[at + 2], data[at + 3 : at + 2 + size]
+        at += 2 + size
+        if kind == 0 and len(body) >= 8:
+            window, tab = struct.unpack_from("<ii", body)
+            window_of[tab] = window
+        elif kind == 2 and len(body) >= 8:
+            tab, index = struct.unpack_from("<ii", body)
+            index_of[tab] = index
+        elif kind == 6 and len(body) >= 16:
+            tab, page, length = struct.unpack_from("<iii", body, 4)
+            pages.setdefault(tab, {})[page] = body[16 : 16 + length].decode("utf-8", "replace")
+        elif kind == 7 and len(body) >= 8:
+            tab, page = struct.unpack_from("<ii", body)
+            shown[tab] = page
+        elif kind == 16 and len(body) >= 4:
+            closed.add(struct.unpack_from("<i", body)[0])
+    windows = {}
+    for tab, window in window_of.items():
+        if tab in closed or tab not in pages:
+            continue
+        address = pages[tab].get(shown.get(tab), pages[tab][max(pages[tab])])
+        windows.setdefault(window, []).append((index_of.get(tab, 0), address))
+    return [[address for _, address in sorted(tabs)] for tabs in windows.values()]
 
 
 def verdict(windows, expected, rounds):
