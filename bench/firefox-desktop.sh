@@ -1,11 +1,12 @@
 # Sourced by the Firefox goals: a private desktop with Firefox ESR as its default browser, the
-# local HTTP server that counts its page requests, the launch probe and the query.
+# local HTTP server that counts its page requests, the launch probe and the query. The
+# Chromium goals set `bench_browser=chromium` first.
 source "$here/../../tests/support/desktop-session.sh"
 source "$here/../../tests/support/real-browser.sh"
 on_exit() { end_browser; }
 use_scratch_home
 start_session
-register_real_browser firefox-esr >&2
+register_real_browser "${bench_browser:-firefox-esr}" >&2
 start_request_server "$TILMORA_BUILD/bin/quick-search-server" >&2
 probe="$TILMORA_BUILD/bin/tilmora-launch-probe"
 printf 'Tilmora 10179' >"$work/query"

@@ -23,6 +23,7 @@
 #include <poll.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -59,6 +60,11 @@ public:
     void FocusMainWindow() override {}
     bool WaitForProcess(const ProcessStart& started, std::chrono::milliseconds cap) override {
         return WaitForEnd(static_cast<int>(started.process.Get()), static_cast<int>(cap.count()));
+    }
+    // On a thread of its own, as the program does, so that its cost counts.
+    bool RunAside(std::function<void()> work, std::chrono::milliseconds) override {
+        std::thread(std::move(work)).join();
+        return true;
     }
 };
 
