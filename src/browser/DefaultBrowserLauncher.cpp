@@ -29,6 +29,10 @@ DefaultBrowserLauncher::DefaultBrowserLauncher(std::unique_ptr<Registry> registr
 
 void DefaultBrowserLauncher::LaunchUrls(const std::vector<std::string>& addresses, LauncherUi& ui) {
     const std::optional<std::string> program = LookUpProgram(ui);
+    // The program may have begun to end while the look-up let events run.
+    if (ui.Ending()) {
+        return;
+    }
     if (!program) {
         ui.ShowMessage(Failure{FailureKind::ProgramListUnreadable, {UnreadableProgramListPlace()}, {}});
         return;
