@@ -4,8 +4,10 @@
 #include "browser/WindowsArguments.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <string>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
@@ -54,6 +56,22 @@ GAppLaunchContext* LaunchContext(const GioCalls& gio, GDesktopAppInfo* app, std:
     return context;
 }
 
+// Every desktop-entry launch asks GIO for the session bus. With none to be
+// found, GIO would autolaunch a D-Bus daemon that outlives the program; the
+// address "disabled:" tells GIO, and the browsers after it, that there is no bus.
+// GIO reads the address from this process's environment, not from the launch
+// context, so it is set here, once, when the starter is made at start, before
+// any launch.
+void AvoidStartingASessionBus() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) {
+        return;
+    }
+    const std::string socket = std::string(g_get_user_runtime_dir()) + "/bus";
+    if (!g_file_test(socket.c_str(), G_FILE_TEST_EXISTS)) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    }
+}
+
 // Starts the desktop entry that the command line names with its arguments as
 // the entry's addresses, the way the desktop opens an address (`gio open`):
 // GIO reads the Exec line with its quoting, field codes and environment
@@ -98,6 +116,7 @@ public:
 } // namespace
 
 std::unique_ptr<ProcessStarter> MakeSystemProcessStarter() {
+    AvoidStartingASessionBus();
     return std::make_unique<DesktopEntryStarter>();
 }
 
