@@ -56,12 +56,12 @@ failed_tests_output() {
     ' "$failed" "$1/Testing/Temporary/LastTest.log"
 }
 
-# Prints a line after 25 s without one, so that the run is never silent for more than 30 s:
-# the heading the run is in and, in a ctest run, the tests still running. It watches the
-# log that the run's output goes into, $1, by the time it was last written.
+# Prints a line after 25 s without one, so that the run is never silent for 30 s: the heading
+# the run is in and, in a ctest run, the tests still running. It watches the log that the
+# run's output goes into, $1, by the time it was last written, in whole seconds, every 4 s.
 heartbeat() {
     local log=$1 now written
-    while sleep 5 >/dev/null 2>&1; do
+    while sleep 4 >/dev/null 2>&1; do
         printf -v now '%(%s)T' -1
         written=$(stat -c %Y "$log") || return 0
         ((now - written >= 25)) || continue

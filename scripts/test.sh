@@ -17,10 +17,8 @@ parts=(native windows-core windows-program)
 builds=(build/dev build/windows-core build/windows)
 
 whole_run() {
-    local beat
     heartbeat "$log" &
-    beat=$!
-    trap 'kill "$beat"' EXIT
+    trap "kill $!" EXIT
     say "Installing what the build and the tests need"
     scripts/install-deps.sh scripts/packages-build.txt scripts/packages-test.txt
     TILMORA_TEST_JOBS=$(test_jobs)
