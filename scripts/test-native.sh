@@ -14,4 +14,4 @@ cmake --build --preset dev
 selection=(--label-exclude '^system$')
 [[ -z "${CI:-}" && "${TILMORA_SYSTEM_TESTS:-}" != 1 ]] || selection=()
 say "Running the native tests"
-run_ctest build/dev --preset dev "${selection[@]}"
+ctest --preset dev -j "$(test_jobs)" "${selection[@]}"

@@ -26,21 +26,10 @@ test_jobs() {
     echo "$jobs"
 }
 
-# Runs ctest in the build folder $1 with the remaining arguments, test_jobs tests at a time.
-# Its presets show a failed test's output as it fails; the tests that failed are listed in
-# Testing/Temporary/LastTestsFailed.log, which is removed first so that it is this run's.
-run_ctest() {
-    local build=$1
-    shift
-    rm -f "$build/Testing/Temporary/LastTestsFailed.log"
-    ctest "$@" -j "$(test_jobs)"
-}
-
-# Prints the output of each test that the last ctest in the build folder $1 failed, its last
-# 150 lines, from ctest's own record of every test's output (Testing/Temporary/LastTest.log).
+# Prints the last 150 lines of output of each test in ctest's list of failed tests $1
+# (Testing/Temporary/LastTestsFailed.log of a build folder), from ctest's own record of every
+# test's output beside it (LastTest.log).
 failed_tests_output() {
-    local failed=$1/Testing/Temporary/LastTestsFailed.log
-    [[ -f $failed ]] || return 0
     awk -v limit=150 '
         # The failed tests, "NUMBER:NAME" a line.
         FNR == NR { failed[substr($0, index($0, ":") + 1)] = 1; next }
@@ -53,7 +42,7 @@ failed_tests_output() {
             next
         }
         state == 2 { kept[count++ % limit] = $0 }
-    ' "$failed" "$1/Testing/Temporary/LastTest.log"
+    ' "$1" "$(dirname "$1")/LastTest.log"
 }
 
 # Prints a line after 25 s without one, so that the run is never silent for 30 s: the heading

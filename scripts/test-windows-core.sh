@@ -21,4 +21,4 @@ trap 'end_wine; rm -rf "$WINEPREFIX"' EXIT
 say "Making a Wine prefix"
 tests/support/wine-run.sh wineboot --init
 say "Running the core's tests under Wine"
-run_ctest build/windows-core --preset windows-core
+ctest --preset windows-core -j "$(test_jobs)"

@@ -13,4 +13,4 @@ say "Configuring and building the windows preset"
 cmake --preset windows
 cmake --build --preset windows
 say "Running the windows' tests and the installer's under Wine"
-run_ctest build/windows --preset windows
+ctest --preset windows -j "$(test_jobs)"

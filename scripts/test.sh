@@ -14,7 +14,6 @@ cd "$(dirname "$0")/.."
 source scripts/test-progress.sh
 
 parts=(native windows-core windows-program)
-builds=(build/dev build/windows-core build/windows)
 
 whole_run() {
     heartbeat "$log" &
@@ -25,9 +24,10 @@ whole_run() {
     export TILMORA_TEST_JOBS
     say "Tests run $TILMORA_TEST_JOBS at a time"
 
-    local build part status output results=() failed=0
-    # A part that stops before its tests leaves no list of failed tests from an earlier run.
-    for build in "${builds[@]}"; do rm -f "$build/Testing/Temporary/LastTestsFailed.log"; done
+    local list part status output results=() failed=0
+    # ctest's lists of the failed tests of each build folder, only this run's: a part that
+    # stops before its tests leaves none from an earlier run.
+    rm -f build/*/Testing/Temporary/LastTestsFailed.log
     for part in "${parts[@]}"; do
         say "Part: $part"
         status=0
@@ -40,7 +40,9 @@ whole_run() {
         fi
     done
 
-    output=$(for build in "${builds[@]}"; do failed_tests_output "$build"; done)
+    output=$(for list in build/*/Testing/Temporary/LastTestsFailed.log; do
+        [[ ! -f $list ]] || failed_tests_output "$list"
+    done)
     if [[ -n $output ]]; then
         say "Output of the failed tests"
         printf '%s\n' "$output"
