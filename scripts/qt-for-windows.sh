@@ -21,7 +21,6 @@ dsc_sha256=1b4b5c8610a553d4211fa81e268b1a3b0a6339ae5444fdb7e60d7616da651970
 debian_suite=bookworm
 cache=${TILMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tilmora}
 toolchain=$here/cmake/mingw-w64-x86_64.cmake
-patches=$here/scripts/qt-for-windows
 
 configure_options=(
     -release -shared -prefix @PREFIX@
@@ -37,7 +36,7 @@ configure_options=(
 options_hash=$(
     {
         printf '%s\n' "$debian_version" "${configure_options[@]}"
-        cat "$toolchain" "$patches"/*.patch
+        cat "$toolchain"
         x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || true
     } | sha256sum | cut -c1-12
 )
@@ -117,10 +116,6 @@ say "checking the checksums of $(basename "$dsc") and unpacking with Debian's pa
 echo "$dsc_sha256  $dsc" | sha256sum --check --quiet || fail "$(basename "$dsc") is not the expected one"
 (cd "$work" && dpkg-source --require-strong-checksums -x "$dsc" src >/dev/null 2>&1) ||
     fail "the source's files do not match the checksums in its .dsc"
-for patch in "$patches"/*.patch; do
-    say "applying $(basename "$patch")"
-    patch -d "$work/src" -p1 --quiet --forward <"$patch"
-done
 
 jobs=$(nproc)
 [[ -n "${TILMORA_QT_JOBS:-}" && "${TILMORA_QT_JOBS}" -lt "$jobs" ]] && jobs=$TILMORA_QT_JOBS

@@ -1,8 +1,11 @@
-# Helpers of scripts/test.sh for a run that says what it is doing. Source it.
+# Helpers of the test command's scripts (scripts/test*.sh) for a run that says what it is
+# doing. Source it.
 
 # A heading line, with the time since the run began (TILMORA_TEST_START, in seconds since 1970).
 say() {
-    local elapsed=$(($(date +%s) - ${TILMORA_TEST_START:-$(date +%s)}))
+    local now
+    printf -v now '%(%s)T' -1
+    local elapsed=$((now - ${TILMORA_TEST_START:-$now}))
     printf '==> [%dm%02ds] %s\n' $((elapsed / 60)) $((elapsed % 60)) "$*"
 }
 
@@ -23,80 +26,49 @@ test_jobs() {
     echo "$jobs"
 }
 
-# Runs ctest in BUILD_DIR with the remaining arguments, showing a line for each finished test,
-# the lines "step: ..." that long tests print, and, after 20 s without either, the tests still
-# running. The whole output goes to BUILD_DIR/Testing/test-run.log; the output of each failed
-# test is shown at the end. Its status is ctest's.
-run_ctest() {
-    local build=$1
-    shift
-    mkdir -p "$build/Testing"
-    local log="$build/Testing/test-run.log" status=0
-    ctest "$@" --verbose 2>&1 | tee "$log" | ctest_progress || status=${PIPESTATUS[0]}
-    local number
-    for number in $(sed -n 's/^[[:space:]]*\([0-9][0-9]*\) - .*/\1/p' "$log"); do
-        echo "--- output of test $number:"
-        sed -n "s/^$number: //p" "$log" | tail -n 150
-    done
-    return "$status"
+# Prints the last 150 lines of output of each test in ctest's list of failed tests $1
+# (Testing/Temporary/LastTestsFailed.log of a build folder), from ctest's own record of every
+# test's output beside it (LastTest.log).
+failed_tests_output() {
+    awk -v limit=150 '
+        # The failed tests, "NUMBER:NAME" a line.
+        FNR == NR { failed[substr($0, index($0, ":") + 1)] = 1; next }
+        /^[0-9]+\/[0-9]+ Testing: / { name = substr($0, index($0, ": ") + 2); state = name in failed; next }
+        state == 1 && /^Output:$/ { state = 2; count = 0; getline; next }
+        state == 2 && /^<end of output>$/ {
+            print "--- output of " name ":"
+            for (i = (count > limit ? count - limit : 0); i < count; ++i) print kept[i % limit]
+            state = 0
+            next
+        }
+        state == 2 { kept[count++ % limit] = $0 }
+    ' "$1" "$(dirname "$1")/LastTest.log"
 }
 
-# Reads ctest's verbose output and prints the part worth reading as it comes.
-ctest_progress() {
-    local line quiet_since=$SECONDS number status
-    local -A running=() since=()
-    while :; do
-        if IFS= read -r -t 1 line; then
-            if [[ $line =~ ^\ *Start\ +([0-9]+):\ (.*)$ ]]; then
-                running[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
-                since[${BASH_REMATCH[1]}]=$SECONDS
-            elif [[ $line =~ ^\ *[0-9]+/[0-9]+\ Test\ +#([0-9]+): ]]; then
-                unset "running[${BASH_REMATCH[1]}]"
-                echo "$line"
-                quiet_since=$SECONDS
-            elif [[ $line =~ ^([0-9]+):\ step:\ (.*)$ ]]; then
-                number=${BASH_REMATCH[1]}
-                echo "    ${running[$number]:-test $number}: ${BASH_REMATCH[2]}"
-                quiet_since=$SECONDS
-            elif [[ $line =~ ^([0-9]+%\ tests\ passed|Total\ Test\ time|The\ following\ tests\ FAILED|Errors\ while\ running) ||
-                $line =~ ^[[:space:]]+[0-9]+\ -\  ]]; then
-                echo "$line"
-            fi
-        else
-            status=$?
-            ((status > 128)) || break # the end of the output; above 128, no line for a second
-        fi
-        if ((SECONDS - quiet_since >= 20 && ${#running[@]} > 0)); then
-            local names=()
-            for number in "${!running[@]}"; do
-                names+=("${running[$number]} ($((SECONDS - since[$number]))s)")
-            done
-            echo "    still running: ${names[*]}"
-            quiet_since=$SECONDS
-        fi
+# Prints a line after 25 s without one, so that the run is never silent for 30 s: the heading
+# the run is in and, in a ctest run, the tests still running. It watches the log that the
+# run's output goes into, $1, by the time it was last written, in whole seconds, every 4 s.
+heartbeat() {
+    local log=$1 now written
+    while sleep 4 >/dev/null 2>&1; do
+        printf -v now '%(%s)T' -1
+        written=$(stat -c %Y "$log") || return 0
+        ((now - written >= 25)) || continue
+        echo "    still working, no output for $((now - written)) s: $(current_work "$log")"
     done
 }
 
-# Passes the run's output on as it comes and, after 25 s without a line (the package lists,
-# a Wine prefix, a long link), says which step the run is in, the last heading's.
-keep_talking() {
-    local line heading="" quiet_since=$SECONDS open=""
-    while :; do
-        if IFS= read -r -t 1 line; then
-            printf '%s\n' "$line"
-            [[ $line != "==> "* ]] || heading=${line#==> \[*\] }
-            quiet_since=$SECONDS open=""
-        elif (($? <= 128)); then
-            printf '%s' "$line" # the end of the output, with a last line that had no newline
-            break
-        else
-            # A line still being written: read goes on after what it has passed on.
-            [[ -z $line ]] || { printf '%s' "$line"; open=1; }
-            if ((SECONDS - quiet_since >= 25)); then
-                [[ -z $open ]] || echo
-                echo "    still working: ${heading:-the run} (no output for $((SECONDS - quiet_since))s)"
-                quiet_since=$SECONDS open=""
-            fi
-        fi
-    done
+# The last heading of the log and the tests that ctest started since and has not finished.
+current_work() {
+    awk '
+        /^==> / { heading = substr($0, index($0, "] ") + 2); split("", running); next }
+        /^ +Start +[0-9]+: / { running[$2] = $3; next }
+        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { number = $3; sub(/^#/, "", number); delete running[number] }
+        END {
+            line = heading
+            for (number in running) tests = tests " " running[number]
+            if (tests != "") line = line "; running:" tests
+            print line
+        }
+    ' "$1"
 }

@@ -31,19 +31,19 @@ done
 echo "load: ${#hogs[@]} hog(s) on core(s) ${hog_cores[*]:-none}; tests ${pin[*]:-on every core}"
 
 # Copies the run's output to its log and prints its longest silence, in seconds, and the
-# line that ended it, at the end.
+# line that ended it, at the end. Times are in microseconds, in the shell's own arithmetic.
 log_with_silence() {
-    local line last=$EPOCHREALTIME now longest=0 ended=""
+    local line now last=${EPOCHREALTIME/[.,]/} longest=0 ended=""
     while IFS= read -r line; do
-        now=$EPOCHREALTIME
-        if awk -v a="$now" -v b="$last" -v m="$longest" 'BEGIN { exit !(a - b > m) }'; then
-            longest=$(awk -v a="$now" -v b="$last" 'BEGIN { print a - b }')
+        now=${EPOCHREALTIME/[.,]/}
+        if ((now - last > longest)); then
+            longest=$((now - last))
             ended=$line
         fi
         last=$now
-        printf '%s\n' "$line" >>"$1"
-    done
-    printf '%.1f s, before "%s"\n' "$longest" "$ended"
+        printf '%s\n' "$line"
+    done >>"$1"
+    printf '%d.%d s, before "%s"\n' $((longest / 1000000)) $((longest / 100000 % 10)) "$ended"
 }
 
 mkdir -p build/load
@@ -57,6 +57,6 @@ for ((run = 1; run <= runs; ++run)); do
     result=passed
     [[ $status == 0 ]] || { result="FAILED (exit status $status)"; failed=1; }
     echo "run $run: $result in $(($(date +%s) - start)) s, longest silence $silence (log: $log)"
-    [[ $status == 0 ]] || grep -E '^  (native|windows): |\(Failed\)|\(Timeout\)' "$log" || true
+    [[ $status == 0 ]] || grep -E '^  (native|windows-core|windows-program): |\(Failed\)|\(Timeout\)' "$log" || true
 done
 exit "$failed"

@@ -1,8 +1,6 @@
 #include "browser/Gio_linux.h"
 
-#include <cstdlib>
 #include <dlfcn.h>
-#include <string>
 
 namespace tilmora {
 
@@ -17,19 +15,6 @@ bool Complete(const GioCalls& calls) {
            calls.isA != nullptr && calls.fileName != nullptr && calls.fromFile != nullptr &&
            calls.launch != nullptr && calls.entryFlag != nullptr && calls.entryText != nullptr &&
            calls.newContext != nullptr && calls.setContextVariable != nullptr && calls.unref != nullptr;
-}
-
-// Every desktop-entry launch asks GIO for the session bus. With none to be
-// found, GIO would autolaunch a D-Bus daemon that outlives the program; the
-// address "disabled:" tells GIO, and the browsers after it, that there is no bus.
-void AvoidStartingASessionBus() {
-    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) {
-        return;
-    }
-    const std::string socket = std::string(g_get_user_runtime_dir()) + "/bus";
-    if (!g_file_test(socket.c_str(), G_FILE_TEST_EXISTS)) {
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-    }
 }
 
 } // namespace
@@ -51,7 +36,6 @@ const GioCalls* Gio() {
             Resolve(library, "g_app_launch_context_setenv", found.setContextVariable);
             Resolve(library, "g_object_unref", found.unref);
         }
-        AvoidStartingASessionBus();
         return found;
     }();
     return Complete(calls) ? &calls : nullptr;

@@ -4,9 +4,11 @@
 #include "browser/WindowsArguments.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -98,6 +100,22 @@ std::string EntryPath(const std::string& word) {
     return result;
 }
 
+// Every desktop-entry launch asks GIO for the session bus. With none to be
+// found, GIO would autolaunch a D-Bus daemon that outlives the program; the
+// address "disabled:" tells GIO, and the browsers after it, that there is no bus.
+// GIO reads the address from this process's environment, not from the launch
+// context, so it is set here, once, when the starter is made at start, before
+// any launch.
+void AvoidStartingASessionBus() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) {
+        return;
+    }
+    const std::string socket = std::string(g_get_user_runtime_dir()) + "/bus";
+    if (!g_file_test(socket.c_str(), G_FILE_TEST_EXISTS)) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    }
+}
+
 // Starts the desktop entry that the command line names with its arguments as
 // the entry's addresses, the way the desktop opens an address (`gio open`):
 // GIO reads the Exec line with its quoting, field codes and environment
@@ -162,6 +180,7 @@ public:
 } // namespace
 
 std::unique_ptr<ProcessStarter> MakeSystemProcessStarter() {
+    AvoidStartingASessionBus();
     return std::make_unique<DesktopEntryStarter>();
 }
 

@@ -24,8 +24,6 @@ public:
                    std::uint32_t& type, std::uint8_t* data, std::uint32_t& dataLength) final;
     void CloseKey(RegistryKey key) override;
 
-    std::size_t OpenKeyCount() const { return open_.size(); }
-
 protected:
     // The values of a key in enumeration order, or nothing when the key does not exist.
     virtual std::optional<std::vector<StoredRegistryValue>> ReadKey(RegistryKey root,

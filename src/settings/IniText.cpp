@@ -190,10 +190,6 @@ std::vector<std::string> ReadIniValues(std::string_view content, std::string_vie
     return values;
 }
 
-std::string ReadIniValue(std::string_view content, std::string_view section, std::string_view key) {
-    return std::move(ReadIniValues(content, section, {&key, 1}).front());
-}
-
 void WriteIniValue(std::string& content, std::string_view section, std::string_view key,
                    std::string_view value) {
     const SectionScan scan = ScanSection(content, section, key);

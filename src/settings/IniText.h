@@ -11,14 +11,11 @@ namespace tilmora {
 // The longest value a read returns; longer ones are cut, as the Windows profile calls do.
 inline constexpr std::size_t kMaxIniValueLength = 254;
 
-// The value of `key` in `section` of INI text, read as the Windows profile calls read
-// it: CR, LF and CRLF end lines; names match without regard to ASCII letter case;
-// blanks around names and values are ignored; a NUL ends a name or value; one pair of
-// matching quotes around the value is dropped. Only the first section and key of a
-// name count. Missing section or key: the empty text.
-std::string ReadIniValue(std::string_view content, std::string_view section, std::string_view key);
-
-// The values of several keys, each as ReadIniValue gives it, from one pass over the text.
+// The values of several keys in `section` of INI text, from one pass over the text, each
+// read as the Windows profile calls read it: CR, LF and CRLF end lines; names match without
+// regard to ASCII letter case; blanks around names and values are ignored; a NUL ends a name
+// or value; one pair of matching quotes around the value is dropped. Only the first section
+// and key of a name count. Missing section or key: the empty text.
 std::vector<std::string> ReadIniValues(std::string_view content, std::string_view section,
                                        std::span<const std::string_view> keys);
 

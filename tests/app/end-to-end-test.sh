@@ -14,6 +14,7 @@ program=$1
 recorder=$2
 saver_keys=$3
 source "$here/../support/desktop-session.sh"
+source "$here/../support/settings-file.sh"
 
 # Clicks at a point given in twips from the top-left corner of a window's client area
 # ($3, $4), below a bar of $2 pixels. The layout scales all twips by one factor, so the
@@ -42,25 +43,12 @@ holds_bytes() {
     [[ -f "$1" && $(stat -c %s "$1") -ge $2 ]]
 }
 
-# A saved settings file's rows: AuctionBrick and Peeron $1, "Show Save Confirm" True, the rest False.
-keys() {
-    local key value
-    while IFS= read -r key; do
-        case $key in
-            AuctionBrick | Peeron) value=$1 ;;
-            "Show Save Confirm") value=True ;;
-            *) value=False ;;
-        esac
-        printf '%s=%s\n' "$key" "$value"
-    done <"$saver_keys"
-}
-
 use_scratch_home
 register_browser "$recorder %u"
 export TILMORA_BROWSER_RECORD="$work/launches"
 settings="$XDG_CONFIG_HOME/Tilmora/Settings.ini"
 mkdir -p "$(dirname "$settings")"
-{ echo "[Tilmora]"; keys False; } >"$settings"
+settings_file "$saver_keys" "Show Save Confirm" >"$settings"
 start_session
 
 "$program" >"$work/tilmora.log" 2>&1 &
@@ -97,7 +85,7 @@ xdotool key Return
 timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end"
 wait "$pid" || fail "the program failed"
 
-diff <(echo "[Tilmora]"; keys True) "$settings" || fail "unexpected settings file"
+diff <(settings_file "$saver_keys" AuctionBrick Peeron "Show Save Confirm") "$settings" || fail "unexpected settings file"
 
 # A visible window with this title other than the window $2.
 other_window() {

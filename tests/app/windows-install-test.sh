@@ -14,33 +14,15 @@ setup=$1
 recorder=$2
 saver_keys=$3
 source "$here/../support/desktop-session.sh"
-
-wine=$(command -v wine64 || command -v wine || true)
-[[ -n "$wine" ]] || wine=/usr/lib/wine/wine64
-[[ -x "$wine" ]] || fail "Wine is not installed (Debian package wine64)"
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-on_exit() { "$wineserver" -k >/dev/null 2>&1 || true; }
-windows_path() { echo "Z:${1//\//\\}"; }
+source "$here/../support/wine.sh"
+source "$here/../support/settings-file.sh"
+export WINEPREFIX=$work/prefix
+on_exit() { end_wine; }
 
 # The prefix's Wine desktop draws on the X server it started with.
 start_session || fail "no X session"
-"$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "no Wine prefix"
-cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || fail "no Wine fonts (package fonts-wine)"
+make_desktop_prefix "$work/wineboot.log"
 folder="$WINEPREFIX/drive_c/Program Files/Tilmora"
-
-# A saved settings file's rows: the two sites $1, the alert off, the rest False.
-keys() {
-    local key value
-    while IFS= read -r key; do
-        case $key in
-            AuctionBrick | BIPortal) value=$1 ;;
-            "Don't Show Alert") value=True ;;
-            *) value=False ;;
-        esac
-        printf '%s=%s\n' "$key" "$value"
-    done <"$saver_keys"
-}
 
 "$wine" "$setup" /S >"$work/setup.log" 2>&1 || fail "the silent install failed"
 "$wineserver" -w
@@ -51,7 +33,7 @@ done
 [[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tilmora/Tilmora.lnk" ]] ||
     fail "the install made no Start-menu entry"
 # What an older version saved beside the program.
-{ echo "[Tilmora]"; keys False; } >"$folder/Settings.ini"
+settings_file "$saver_keys" "Don't Show Alert" >"$folder/Settings.ini"
 cp "$folder/Settings.ini" "$work/old-settings"
 
 "$wine" reg add 'HKCR\http\shell\open\command' /ve /d "\"$(windows_path "$recorder")\" \"%1\"" /f \
@@ -92,7 +74,8 @@ xdotool key ctrl+s
 user_file=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Tilmora/Settings.ini' | head -n 1)
 saved() { [[ -n "$user_file" ]] && tr -d '\r' <"$user_file" | grep -qx 'AuctionBrick=True'; }
 wait_until 20 saved || fail "no settings saved in %APPDATA%\\Tilmora: ${user_file:-none}"
-diff <(echo "[Tilmora]"; keys True) <(tr -d '\r' <"$user_file") || fail "unexpected settings file"
+diff <(settings_file "$saver_keys" AuctionBrick BIPortal "Don't Show Alert") <(tr -d '\r' <"$user_file") ||
+    fail "unexpected settings file"
 cmp "$work/old-settings" "$folder/Settings.ini" || fail "the file beside the program was written"
 
 # File > Exit by its shortcut.

@@ -14,11 +14,16 @@ long InMemoryRegistry::OpenKey(RegistryKey root, const std::string& subkey, std:
     EXPECT_EQ(options, 0u);
     EXPECT_EQ(access, kKeyRead);
     ++opens;
-    return SnapshotRegistry::OpenKey(root, subkey, options, access, opened);
+    const long status = SnapshotRegistry::OpenKey(root, subkey, options, access, opened);
+    if (status == kRegistrySuccess) {
+        openKeys.insert(opened);
+    }
+    return status;
 }
 
 void InMemoryRegistry::CloseKey(RegistryKey key) {
     ++closes;
+    openKeys.erase(key);
     SnapshotRegistry::CloseKey(key);
 }
 

@@ -3,12 +3,13 @@
 #include "browser/SnapshotRegistry.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 namespace tilmora {
 
 // A registry held in memory, with the buffer behaviour of the real calls, that
-// counts the keys opened and closed.
+// counts the keys opened and closed and holds the handles still open.
 class InMemoryRegistry : public SnapshotRegistry {
 public:
     // `subkey` empty: the values of `root` itself.
@@ -20,6 +21,7 @@ public:
 
     int opens = 0;
     int closes = 0;
+    std::set<RegistryKey> openKeys;
 
 protected:
     std::optional<std::vector<StoredRegistryValue>> ReadKey(RegistryKey root,

@@ -105,7 +105,7 @@ TEST(ListRegistryValues, ClosesWhatItOpensAndOnlyThat) {
         }
         EXPECT_EQ(registry.opens, c.opens) << c.what;
         EXPECT_EQ(registry.closes, c.closes) << c.what;
-        EXPECT_EQ(registry.OpenKeyCount(), 0u) << c.what;
+        EXPECT_TRUE(registry.openKeys.empty()) << c.what;
     }
 }
 

@@ -1,5 +1,6 @@
 // libFuzzer target: any text, any names and values, must neither crash the INI
 // reader, writer and file encodings nor break what a clean write promises.
+#include "IniValue.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFileText.h"
 
@@ -70,13 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    const std::string otherBefore = tilmora::ReadIniValue(content, section, otherKey);
+    const std::string otherBefore = tilmora::testing_support::ReadIniValue(content, section, otherKey);
     if (otherBefore.size() > tilmora::kMaxIniValueLength) {
         std::abort();
     }
     const std::string_view keys[] = {key, otherKey};
     const std::vector<std::string> both = tilmora::ReadIniValues(content, section, keys);
-    if (both[0] != tilmora::ReadIniValue(content, section, key) || both[1] != otherBefore) {
+    if (both[0] != tilmora::testing_support::ReadIniValue(content, section, key) || both[1] != otherBefore) {
         std::abort();
     }
     tilmora::WriteIniValue(content, section, key, value);
@@ -85,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!clean) {
         return 0;
     }
-    if (tilmora::ReadIniValue(content, section, key) != Expected(value)) {
+    if (tilmora::testing_support::ReadIniValue(content, section, key) != Expected(value)) {
         std::abort();
     }
-    if (tilmora::ReadIniValue(content, section, otherKey) != otherBefore) {
+    if (tilmora::testing_support::ReadIniValue(content, section, otherKey) != otherBefore) {
         std::abort();
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "settings/IniText.h"
 
+#include "IniValue.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@ namespace tilmora {
 namespace {
 
 using namespace std::string_literals;
+using testing_support::ReadIniValue;
 
 struct ReadCase {
     const char* name;

@@ -3,6 +3,7 @@
 // the same writes on both, must read back the same values, but for the listed
 // differences. File bytes are not compared: the system rewrites the file.
 #include "IniFileTable.h"
+#include "IniValue.h"
 #include "SettingsTestSupport.h"
 #include "SingleSetting.h"
 #include "settings/IniText.h"
@@ -20,6 +21,7 @@ using testing_support::FileContent;
 using testing_support::IniRead;
 using testing_support::IniTableFile;
 using testing_support::IniWrite;
+using testing_support::ReadIniValue;
 using testing_support::ReadSetting;
 using testing_support::TempFolder;
 using testing_support::WriteFile;

@@ -1,3 +1,4 @@
+#include "IniValue.h"
 #include "SaverKeys.h"
 #include "SettingsTestSupport.h"
 #include "SingleSetting.h"
@@ -33,6 +34,7 @@ using testing_support::FileContent;
 using testing_support::FilesIn;
 using testing_support::GiveToUnprivileged;
 using testing_support::kSaverKeys;
+using testing_support::ReadIniValue;
 using testing_support::RunInChild;
 using testing_support::RunUnprivileged;
 using testing_support::TempFolder;

@@ -8,12 +8,7 @@ here=$(dirname "$(readlink -f "$0")")
 dll_folder=$1
 shift
 source "$here/desktop-session.sh"
-
-wine=$(command -v wine64 || command -v wine || true)
-[[ -n "$wine" ]] || wine=/usr/lib/wine/wine64
-[[ -x "$wine" ]] || fail "wine-gui-run.sh: Wine is not installed (Debian package wine64)"
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-[[ -d /usr/share/wine/fonts ]] || fail "wine-gui-run.sh: no Wine fonts (Debian package fonts-wine)"
+source "$here/wine.sh"
 
 start_session || exit 1
 # A Windows program's language is Wine's, taken from the locale: a test in another language
@@ -33,12 +28,8 @@ fi
 # A prefix of its own, whatever the caller's: the Wine desktop of a prefix draws on the
 # X server that it started with, which is this one's and ends with it.
 export WINEPREFIX=$work/prefix
-on_exit() { "$wineserver" -k >/dev/null 2>&1 || true; }
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-"$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wine-gui-run.sh: no Wine prefix"
-# Debian's Wine does not read its own font folder: without these Qt falls back to a serif
-# font and the caption buttons show letters.
-cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+on_exit() { end_wine; }
+make_desktop_prefix "$work/wineboot.log"
 export QT_QPA_PLATFORM=windows
 # Qt writes its warnings to the debugger, not to a console it does not see under Wine.
 export QT_FORCE_STDERR_LOGGING=1
@@ -47,12 +38,8 @@ while IFS= read -r name; do
     export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_' || true)
 
-windows_path() { echo "Z:${1//\//\\}"; }
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 pthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
 export WINEPATH="$(windows_path "$dll_folder");$(windows_path "$runtime");$(windows_path "$pthread")"
 
-status=0
-"$wine" "$@" || status=$?
-"$wineserver" -w >/dev/null 2>&1 || true
-exit "$status"
+run_under_wine "$@"

@@ -3,23 +3,17 @@
 # A caller that runs several programs in one prefix sets WINEPREFIX itself and removes it.
 # The program's exit status is this script's; a missing Wine is a failure, never a skip.
 set -euo pipefail
-
-wine=$(command -v wine64 || command -v wine || true)
-[[ -n "$wine" ]] || wine=/usr/lib/wine/wine64
-[[ -x "$wine" ]] || { echo "wine-run.sh: Wine is not installed (Debian package wine64)" >&2; exit 1; }
-# Debian's wine64 alone puts the server beside the loader, not on the PATH.
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+fail() {
+    echo "wine-run.sh: $1" >&2
+    exit 1
+}
+source "$(dirname "$(readlink -f "$0")")/wine.sh"
 
 if [[ -z "${WINEPREFIX:-}" ]]; then
     WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/tilmora-wine.XXXXXX")
-    trap '"$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
+    trap 'end_wine; rm -rf "$WINEPREFIX"' EXIT
 fi
 export WINEPREFIX
-# No display, no Mono or Gecko installers, no debug chatter.
+# Headless: no window of the program reaches the caller's display.
 unset DISPLAY WAYLAND_DISPLAY
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-
-status=0
-"$wine" "$@" || status=$?
-"$wineserver" -w >/dev/null 2>&1 || true
-exit "$status"
+run_under_wine "$@"
