@@ -95,7 +95,7 @@ only_the_browser_window() {
 
 tilmora_window() {
     if [[ $display == wayland ]]; then
-        echo "io.github.tilmora.Tilmora $TILMORA_MAIN_WINDOW_TITLE"
+        echo "io.github.tilmora.tilmora $TILMORA_MAIN_WINDOW_TITLE"
     else
         top_level_windows | grep -x -F -m 1 "tilmora $TILMORA_MAIN_WINDOW_TITLE" || echo "no Tilmora window"
     fi
