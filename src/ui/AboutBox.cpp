@@ -55,7 +55,12 @@ double AboutBox::LeastLayoutFactor() {
 AboutPicture* AboutBox::PlaceControls(QWidget& box, TwipLayout& layout) {
     auto* picture = new AboutPicture(&box);
     layout.Place(picture, 120, 240, kPictureSide, kPictureSide);
-    layout.Place(MakeLabel("Label1", QCoreApplication::translate("frmAbout", "Tilmora version %1").arg(QLatin1String(kVersionNumber)), &box), 840, 240, 1815, 255);
+    layout.Place(
+        MakeLabel(
+            "Label1",
+            QCoreApplication::translate("frmAbout", "Tilmora version %1").arg(QLatin1String(kVersionNumber)),
+            &box),
+        840, 240, 1815, 255);
     layout.Place(
         MakeLabel("Label2", QCoreApplication::translate("frmAbout", "© 2026 Tilmora developers"), &box), 840,
         480, 1815, 255);

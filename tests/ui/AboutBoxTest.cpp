@@ -70,11 +70,13 @@ TEST_F(AboutBoxTest, ShowsVersionCreditAndAFocusableIcon) {
 
 TEST_F(AboutBoxTest, TranslatesTheVersionCaptionButNotTheNumber) {
     QTranslator german;
-    ASSERT_TRUE(german.load(QStringLiteral("tilmora_de"), QCoreApplication::applicationDirPath() + "/translations"));
+    ASSERT_TRUE(
+        german.load(QStringLiteral("tilmora_de"), QCoreApplication::applicationDirPath() + "/translations"));
     QCoreApplication::installTranslator(&german);
     const AboutBox translated(CommonLayoutFactor());
     QCoreApplication::removeTranslator(&german);
-    EXPECT_EQ(translated.findChild<QLabel*>("Label1")->text(), QStringLiteral("Tilmora Version %1").arg(kVersionNumber));
+    EXPECT_EQ(translated.findChild<QLabel*>("Label1")->text(),
+              QStringLiteral("Tilmora Version %1").arg(kVersionNumber));
 }
 
 TEST(AboutBoxKeys, EscapeClosesTheBox) {

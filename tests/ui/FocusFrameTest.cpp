@@ -83,35 +83,37 @@ struct MainWindowWithParts {
     NoPopup popup;
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, FocusFrame,
-    testing::Values(
-        WindowCase{"MainWindow",
-                   [] {
-                       // The parts live as long as the test program: the window only refers to them.
-                       static MainWindowWithParts parts;
-                       return std::make_unique<MainWindow>(MainWindowParts{parts.selection, parts.files,
-                                                                           parts.launcher, parts.hosts,
-                                                                           parts.popup, CommonLayoutFactor()});
-                   }},
-        WindowCase{"AlertDialog",
-                   [] {
-                       static SearchSelection selection;
-                       return std::make_unique<AlertDialog>(selection, nullptr, CommonLayoutFactor());
-                   }},
-        WindowCase{"AboutBox",
-                   [] {
-                       auto box = std::make_unique<AboutBox>(CommonLayoutFactor());
-                       // Owned by the test, not deleted by its own close.
-                       box->setAttribute(Qt::WA_DeleteOnClose, false);
-                       return box;
-                   }},
-        WindowCase{"ExitQuestion",
-                   [] {
-                       return std::make_unique<YesNoBox>(QMessageBox::Question, QStringLiteral("Tilmora"),
-                                                         QStringLiteral("Save the settings?"), nullptr);
-                   }}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, FocusFrame,
+                         testing::Values(WindowCase{"MainWindow",
+                                                    [] {
+                                                        // The parts live as long as the test program: the
+                                                        // window only refers to them.
+                                                        static MainWindowWithParts parts;
+                                                        return std::make_unique<MainWindow>(MainWindowParts{
+                                                            parts.selection, parts.files, parts.launcher,
+                                                            parts.hosts, parts.popup, CommonLayoutFactor()});
+                                                    }},
+                                         WindowCase{"AlertDialog",
+                                                    [] {
+                                                        static SearchSelection selection;
+                                                        return std::make_unique<AlertDialog>(
+                                                            selection, nullptr, CommonLayoutFactor());
+                                                    }},
+                                         WindowCase{"AboutBox",
+                                                    [] {
+                                                        auto box =
+                                                            std::make_unique<AboutBox>(CommonLayoutFactor());
+                                                        // Owned by the test, not deleted by its own close.
+                                                        box->setAttribute(Qt::WA_DeleteOnClose, false);
+                                                        return box;
+                                                    }},
+                                         WindowCase{"ExitQuestion",
+                                                    [] {
+                                                        return std::make_unique<YesNoBox>(
+                                                            QMessageBox::Question, QStringLiteral("Tilmora"),
+                                                            QStringLiteral("Save the settings?"), nullptr);
+                                                    }}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace tilmora
