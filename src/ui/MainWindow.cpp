@@ -182,6 +182,7 @@ QWidget* MainWindow::BuildClientArea() {
             SetBoxValue(parts_.selection, box->objectName().toStdString(), checked ? 1 : 0);
         });
     }
+    DisableUnavailablePopupBox(*controls.frame);
     setTabOrder(previous, minimise);
     minimise->setChecked(parts_.selection.BoxValue(kChkMin) == 1);
     connect(minimise, &QCheckBox::toggled, this,
@@ -190,6 +191,16 @@ QWidget* MainWindow::BuildClientArea() {
     searchButton_->setDefault(true);
     connect(searchButton_, &QPushButton::clicked, this, &MainWindow::Search);
     return client;
+}
+
+void MainWindow::DisableUnavailablePopupBox(QWidget& frame) const {
+    const std::string reason = parts_.popupOpener.UnavailableReason();
+    if (reason.empty()) {
+        return;
+    }
+    auto* box = frame.findChild<QCheckBox*>(FromView(SiteCatalogue()[kPopupRow].boxName));
+    box->setEnabled(false);
+    box->setToolTip(QString::fromStdString(reason));
 }
 
 void MainWindow::BuildMenus() {

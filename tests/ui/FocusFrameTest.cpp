@@ -53,7 +53,8 @@ TEST_P(FocusFrame, EveryTabStopShowsTheFocusGivenByTheProgram) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     std::vector<QWidget*> stops;
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        if ((control->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(window.get())) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
+            control->isVisibleTo(window.get())) {
             stops.push_back(control);
         }
     }
