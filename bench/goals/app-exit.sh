@@ -20,7 +20,7 @@ for ((i = 0; i < runs; ++i)); do
     pid=$!
     window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
     activate_window "$window"
-    xdotool key ctrl+x
+    xdotool key ${EXIT_KEYS:-ctrl+x}
     until gone "$window"; do :; done
     closed=$(now_ms)
     wait "$pid" || fail "the program failed"
