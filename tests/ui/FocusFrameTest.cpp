@@ -53,8 +53,9 @@ TEST_P(FocusFrame, EveryTabStopShowsTheFocusGivenByTheProgram) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     std::vector<QWidget*> stops;
     for (QWidget* control : window->findChildren<QWidget*>()) {
+        // Not those of a window it owns (the main window's hidden alert).
         if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
-            control->isVisibleTo(window.get())) {
+            control->window() == window.get() && control->isVisibleTo(window.get())) {
             stops.push_back(control);
         }
     }
