@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How long the program's process stays after its main window has gone, from File > Exit by its
-# shortcut: the time from the window's unmapping, as the X server reports it, to the process's
-# end, in milliseconds; the median of the runs.
+# shortcut with a query marked in the search box, beside a desktop's clipboard manager (GNOME
+# and KDE run one on X11; this one never answers): the time from the window's unmapping, as the
+# X server reports it, to the process's end, in milliseconds; the median of the runs.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 runs=9
@@ -9,7 +10,9 @@ source "$here/../../tests/support/desktop-session.sh"
 source "$TILMORA_BUILD/window-titles.sh"
 use_scratch_home
 start_session
-[[ -z "${EXIT_BENCH_BUS:-}" ]] || start_buses_for_accessibility
+"$TILMORA_BUILD/bin/tilmora-clipboard-manager" >"$work/manager" 2>"$work/manager.log" &
+session_pids+=($!)
+wait_for_line "$work/manager" || fail "the clipboard manager did not start"
 
 now_ms() { date +%s%3N; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -20,7 +23,8 @@ for ((i = 0; i < runs; ++i)); do
     pid=$!
     window=$(wait_for_window "$TILMORA_MAIN_WINDOW_TITLE") || fail "no main window"
     activate_window "$window"
-    xdotool key ${EXIT_KEYS:-ctrl+x}
+    xdotool type --delay 20 10179
+    xdotool key --delay 50 shift+Home ctrl+x
     until gone "$window"; do :; done
     closed=$(now_ms)
     wait "$pid" || fail "the program failed"

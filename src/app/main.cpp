@@ -15,6 +15,7 @@
 #include "ui/ProgramStyle.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QSessionManager>
 #include <QStyle>
@@ -118,5 +119,13 @@ int main(int argc, char* argv[]) {
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager& manager) { window.EndSession(manager.allowsInteraction()); });
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // At its end Qt hands the selections it owns to the desktop's clipboard manager and waits
+    // for it (seconds, with some managers). The marked text of the search box (X11's primary
+    // selection) goes with its window on any X program, so only a copy made on purpose is
+    // handed over.
+    if (QGuiApplication::clipboard()->ownsSelection()) {
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    }
+    return status;
 }
