@@ -50,6 +50,7 @@ for file in tilmora.exe Default.ini Qt6Widgets.dll libstdc++-6.dll platforms/qwi
 done
 [[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tilmora/Tilmora.lnk" ]] ||
     fail "the install made no Start-menu entry"
+grep -q '^ *GNU GENERAL PUBLIC LICENSE$' "$folder/LICENSE.txt" || fail "LICENSE.txt holds no GPL"
 # The uninstall entry of Windows' Apps list names its publisher.
 "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tilmora' /v Publisher \
     2>/dev/null | tr -d '\r' | grep -q 'Publisher.*REG_SZ.*Tilmora developers' || fail "the uninstall entry names no publisher"
