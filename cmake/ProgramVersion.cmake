@@ -3,7 +3,6 @@
 # from the generated ProgramVersion.h, scripts that ctest runs from TILMORA_TITLE_ENVIRONMENT,
 # other scripts by sourcing window-titles.sh of the build folder.
 set(TILMORA_MAIN_WINDOW_TITLE "${PROJECT_NAME} v${PROJECT_VERSION}")
-set(TILMORA_ABOUT_VERSION_CAPTION "${PROJECT_NAME} version ${PROJECT_VERSION}")
 set(TILMORA_VERSION_LINE "${PROJECT_NAME} ${PROJECT_VERSION}")
 # Windows takes four numbers in a manifest's version: the missing ones are 0.
 set(version_parts "")

@@ -33,6 +33,10 @@ for hvert markeret sted.
 Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
 </translation>
     </message>
+    <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: skrivefejl: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -139,6 +143,17 @@ Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
     </message>
 </context>
 <context>
+    <name>PopupUnavailable</name>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
+        <translation>Hurtigsøgningens pop op-vindue er ikke en del af denne udgave af Tilmora til Windows. Markér et eller flere websteder for at søge på dem i din webbrowser.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows.</source>
+        <translation>Hurtigsøgningens pop op-vindue er ikke en del af denne udgave af Tilmora til Windows.</translation>
+    </message>
+</context>
+<context>
     <name>SaveFailure</name>
     <message>
         <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
@@ -214,6 +229,10 @@ Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
     <message>
         <source>There are no Easter Eggs in this program!!!</source>
         <translation>Der er ingen påskeæg i dette program!!!</translation>
+    </message>
+    <message>
+        <source>Tilmora version %1</source>
+        <translation>Tilmora version %1</translation>
     </message>
 </context>
 <context>
@@ -319,13 +338,6 @@ Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
     <message>
         <source>No</source>
         <translation>Nej</translation>
-    </message>
-</context>
-<context>
-    <name>PopupUnavailable</name>
-    <message>
-        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
-        <translation>Hurtigsøgningens pop op-vindue er ikke en del af denne udgave af Tilmora til Windows. Markér et eller flere websteder for at søge på dem i din webbrowser.</translation>
     </message>
 </context>
 </TS>

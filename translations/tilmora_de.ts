@@ -33,6 +33,10 @@ dann öffnet Tilmora den Standard-Webbrowser einmal für jede angekreuzte Seite.
 Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf Englisch).
 </translation>
     </message>
+    <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: Schreibfehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -100,7 +104,7 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
     </message>
     <message>
         <source>2. Click which websites you would like to include in your search.</source>
-        <translation>2. Klicken Sie die Websites an, die die Suche einbeziehen soll.</translation>
+        <translation>2. Klicken Sie die Websites an, die in die Suche einbezogen werden sollen.</translation>
     </message>
     <message>
         <source>3. Hit &apos;Enter&apos; or click the &apos;Search&apos; button.</source>
@@ -136,6 +140,17 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
     <message>
         <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
         <translation>Das Schnellsuchfenster ist nicht installiert. Installieren Sie das Paket tilmora-quicksearch, um es zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUnavailable</name>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
+        <translation>Das Schnellsuche-Popup ist nicht Teil dieser Ausgabe von Tilmora für Windows. Kreuzen Sie eine oder mehrere Seiten an, um sie in Ihrem Webbrowser zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows.</source>
+        <translation>Das Schnellsuche-Popup ist nicht Teil dieser Ausgabe von Tilmora für Windows.</translation>
     </message>
 </context>
 <context>
@@ -214,6 +229,10 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
     <message>
         <source>There are no Easter Eggs in this program!!!</source>
         <translation>In diesem Programm gibt es keine Ostereier!!!</translation>
+    </message>
+    <message>
+        <source>Tilmora version %1</source>
+        <translation>Tilmora Version %1</translation>
     </message>
 </context>
 <context>
@@ -319,13 +338,6 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
     <message>
         <source>No</source>
         <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>PopupUnavailable</name>
-    <message>
-        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
-        <translation>Das Schnellsuche-Popup ist nicht Teil dieser Ausgabe von Tilmora für Windows. Kreuzen Sie eine oder mehrere Seiten an, um sie in Ihrem Webbrowser zu durchsuchen.</translation>
     </message>
 </context>
 </TS>

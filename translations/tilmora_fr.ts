@@ -33,6 +33,10 @@ navigateur web par défaut une fois pour chaque site coché.
 Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourcis clavier (en anglais).
 </translation>
     </message>
+    <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora&#xa0;: erreur d’écriture&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -139,6 +143,17 @@ Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourci
     </message>
 </context>
 <context>
+    <name>PopupUnavailable</name>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
+        <translation>La fenêtre de recherche rapide ne fait pas partie de cette version de Tilmora pour Windows. Cochez un ou plusieurs sites pour les rechercher dans votre navigateur web.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows.</source>
+        <translation>La fenêtre de recherche rapide ne fait pas partie de cette version de Tilmora pour Windows.</translation>
+    </message>
+</context>
+<context>
     <name>SaveFailure</name>
     <message>
         <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
@@ -214,6 +229,10 @@ Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourci
     <message>
         <source>There are no Easter Eggs in this program!!!</source>
         <translation>Ce programme ne contient aucun œuf de Pâques&#xa0;!!!</translation>
+    </message>
+    <message>
+        <source>Tilmora version %1</source>
+        <translation>Tilmora version %1</translation>
     </message>
 </context>
 <context>
@@ -319,13 +338,6 @@ Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourci
     <message>
         <source>No</source>
         <translation>Non</translation>
-    </message>
-</context>
-<context>
-    <name>PopupUnavailable</name>
-    <message>
-        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
-        <translation>La fenêtre de recherche rapide ne fait pas partie de cette version de Tilmora pour Windows. Cochez un ou plusieurs sites pour les rechercher dans votre navigateur web.</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,10 @@ het in, vink de sites aan en druk op Enter, en Tilmora opent de standaardwebbrow
 Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het Engels).
 </translation>
     </message>
+    <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: schrijffout: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -139,6 +143,17 @@ Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het E
     </message>
 </context>
 <context>
+    <name>PopupUnavailable</name>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
+        <translation>Het snelzoekvenster maakt geen deel uit van deze versie van Tilmora voor Windows. Vink een of meer sites aan om ze in uw webbrowser te doorzoeken.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows.</source>
+        <translation>Het snelzoekvenster maakt geen deel uit van deze versie van Tilmora voor Windows.</translation>
+    </message>
+</context>
+<context>
     <name>SaveFailure</name>
     <message>
         <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
@@ -214,6 +229,10 @@ Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het E
     <message>
         <source>There are no Easter Eggs in this program!!!</source>
         <translation>Er zitten geen paaseieren in dit programma!!!</translation>
+    </message>
+    <message>
+        <source>Tilmora version %1</source>
+        <translation>Tilmora versie %1</translation>
     </message>
 </context>
 <context>
@@ -319,13 +338,6 @@ Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het E
     <message>
         <source>No</source>
         <translation>Nee</translation>
-    </message>
-</context>
-<context>
-    <name>PopupUnavailable</name>
-    <message>
-        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
-        <translation>Het snelzoekvenster maakt geen deel uit van deze versie van Tilmora voor Windows. Vink een of meer sites aan om ze in uw webbrowser te doorzoeken.</translation>
     </message>
 </context>
 </TS>

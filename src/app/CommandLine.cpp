@@ -35,21 +35,28 @@ std::string Sentence(const char* text, std::string_view argument) {
 
 CommandLineChoice ReadCommandLine(int argc, const char* const argv[]) {
     using Action = CommandLineChoice::Action;
+    CommandLineChoice choice;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--help") {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && argument == "--help") {
             return {Action::Help, {}};
         }
-        if (argument == "--version") {
+        if (!optionsEnded && argument == "--version") {
             return {Action::Version, {}};
         }
-        if (argument.size() < 2 || argument[0] != '-' || argument == "--") {
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
             return {
                 Action::Refuse,
                 Sentence(QT_TRANSLATE_NOOP("CommandLine", "tilmora: unexpected argument '%1'"), argument)};
         }
         const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
         if (IsOneOf(name, kQtOptionsWithValue) && i + 1 < argc) {
+            choice.namesDisplay = choice.namesDisplay || name == "platform" || name == "display";
             ++i;
         } else if (!IsOneOf(name, kQtFlags)) {
             return {
@@ -57,7 +64,7 @@ CommandLineChoice ReadCommandLine(int argc, const char* const argv[]) {
                 Sentence(QT_TRANSLATE_NOOP("CommandLine", "tilmora: unrecognized option '%1'"), argument)};
         }
     }
-    return {Action::Run, {}};
+    return choice;
 }
 
 std::string UsageText() {

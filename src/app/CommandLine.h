@@ -5,13 +5,15 @@
 namespace tilmora {
 
 // What the arguments ask for, by the GNU conventions: --help and --version print and
-// end, with no display needed; Qt's own options (-platform, -session and the like,
+// end, with no display needed; "--" ends the options; Qt's own options (-platform, -session and the like,
 // which a session manager gives when it restarts the program) go on to Qt.
 struct CommandLineChoice {
     enum class Action { Run, Help, Version, Refuse };
     Action action = Action::Run;
     // For Refuse: the sentence that names the argument refused.
     std::string refusal;
+    // Qt's -platform or -display names the display itself, so no DISPLAY is needed.
+    bool namesDisplay = false;
 };
 
 CommandLineChoice ReadCommandLine(int argc, const char* const argv[]);

@@ -15,15 +15,38 @@
 #include "ui/ProgramStyle.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QSessionManager>
 #include <QStyle>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace {
+
+// Nothing when the command line names the display itself (-platform, -display) or one is set.
+std::optional<std::string> MissingDisplay(const tilmora::CommandLineChoice& choice) {
+    return choice.namesDisplay ? std::nullopt : tilmora::MissingDisplayMessage();
+}
+
+// Standard output as a GNU program ends it: an output that could not be written (a full disk,
+// a closed stdout) is said on standard error and fails the run.
+int EndOutput(int status) {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return status;
+    }
+    const int error = errno;
+    std::fprintf(stderr, "%s\n",
+                 QCoreApplication::translate("CommandLine", "tilmora: write error: %1")
+                     .arg(QString::fromLocal8Bit(std::strerror(error)))
+                     .toLocal8Bit()
+                     .constData());
+    return 1;
+}
 
 // The words printed instead of the windows (--help, --version, a refusal, no display), in the
 // user's language: a plain application object is made for them alone, so that a normal start
@@ -31,7 +54,8 @@ namespace {
 std::optional<int> EndBeforeTheWindows(int argc, char* argv[]) {
     using Action = tilmora::CommandLineChoice::Action;
     // In English first, with no application object: only an end needs the translated words.
-    if (tilmora::ReadCommandLine(argc, argv).action == Action::Run && !tilmora::MissingDisplayMessage()) {
+    const tilmora::CommandLineChoice english = tilmora::ReadCommandLine(argc, argv);
+    if (english.action == Action::Run && !MissingDisplay(english)) {
         return std::nullopt;
     }
     QCoreApplication early(argc, argv);
@@ -41,17 +65,17 @@ std::optional<int> EndBeforeTheWindows(int argc, char* argv[]) {
     switch (choice.action) {
     case Action::Help:
         std::fputs(tilmora::UsageText().c_str(), stdout);
-        return 0;
+        return EndOutput(0);
     case Action::Version:
         std::printf("%s\n", tilmora::kVersionLine);
-        return 0;
+        return EndOutput(0);
     case Action::Refuse:
         std::fprintf(stderr, "%s\n%s", choice.refusal.c_str(), tilmora::UsageText().c_str());
         return 2;
     case Action::Run:
         break;
     }
-    std::fprintf(stderr, "%s\n", tilmora::MissingDisplayMessage().value_or(std::string()).c_str());
+    std::fprintf(stderr, "%s\n", MissingDisplay(choice).value_or(std::string()).c_str());
     return 1;
 }
 
@@ -95,5 +119,13 @@ int main(int argc, char* argv[]) {
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager& manager) { window.EndSession(manager.allowsInteraction()); });
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // At its end Qt hands the selections it owns to the desktop's clipboard manager and waits
+    // for it (seconds, with some managers). The marked text of the search box (X11's primary
+    // selection) goes with its window on any X program, so only a copy made on purpose is
+    // handed over.
+    if (QGuiApplication::clipboard()->ownsSelection()) {
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    }
+    return status;
 }

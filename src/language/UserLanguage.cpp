@@ -22,8 +22,13 @@ QString TranslationsFolder(const char* dataFolderFromProgram) {
 }
 
 bool IsEnglish(const QString& language) {
-    const QLocale locale(language);
-    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+    return QLocale(language).language() == QLocale::English;
+}
+
+// A language Qt does not know ("xx") makes the C locale, as does "C" itself: such an entry of
+// LANGUAGE is passed over, as gettext passes over it.
+bool IsUnknown(const QString& language) {
+    return QLocale(language).language() == QLocale::C;
 }
 
 } // namespace
@@ -34,6 +39,9 @@ void LoadUserLanguage(QCoreApplication& application, const char* dataFolderFromP
     for (QString language : QLocale::system().uiLanguages()) {
         if (IsEnglish(language)) {
             break;
+        }
+        if (IsUnknown(language)) {
+            continue;
         }
         // "de-DE" is file "tilmora_de_DE.qm"; load() falls back to "tilmora_de.qm".
         language.replace(QLatin1Char('-'), QLatin1Char('_'));

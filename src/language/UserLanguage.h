@@ -6,7 +6,8 @@ namespace tilmora {
 
 // Puts the program's texts and Qt's own (the standard buttons) into the first of the
 // user's languages (QLocale::system().uiLanguages(), which honours LANGUAGE) that has a
-// translation; English, the program's own language, or none found leaves them English.
+// translation, passing over languages Qt does not know; English, the program's own language,
+// or none found leaves them English.
 // The program's translations lie in `translations` beside the program in a build
 // tree, or else in that folder below `dataFolderFromProgram`; Qt's lie there too on
 // Windows, else in Qt's own folder.

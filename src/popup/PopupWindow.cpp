@@ -5,6 +5,7 @@
 #include "geometry/TwipLayout.h"
 
 #include <QCoreApplication>
+#include <QShortcut>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -32,6 +33,9 @@ PopupWindow::PopupWindow(std::string startingAddress, double layoutFactor)
     layout.Place(webBrowser1_, 0, 0, 3375, 4250);
     layout.Apply(layoutFactor);
     resize(layout.Pixels(3360, 4260));
+    // Escape closes the popup, as the window manager's close keystroke does; the page gets
+    // every other key.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     CentreOnScreen(*this);
     webBrowser1_->load(QUrl(QString::fromStdString(startingAddress_)));
 }

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QShortcut>
 
 namespace tilmora {
 
@@ -41,6 +42,8 @@ AboutBox::AboutBox(double layoutFactor)
     picture_->resize(layout.Pixels(kPictureSide, kPictureSide));
     resize(layout.Pixels(2685, 960));
 
+    // Escape closes the box, as the window manager's close keystroke does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     picture_->setFocus();
     CentreOnScreen(*this);
 }
@@ -52,7 +55,12 @@ double AboutBox::LeastLayoutFactor() {
 AboutPicture* AboutBox::PlaceControls(QWidget& box, TwipLayout& layout) {
     auto* picture = new AboutPicture(&box);
     layout.Place(picture, 120, 240, kPictureSide, kPictureSide);
-    layout.Place(MakeLabel("Label1", QString::fromUtf8(kAboutVersionCaption), &box), 840, 240, 1815, 255);
+    layout.Place(
+        MakeLabel(
+            "Label1",
+            QCoreApplication::translate("frmAbout", "Tilmora version %1").arg(QLatin1String(kVersionNumber)),
+            &box),
+        840, 240, 1815, 255);
     layout.Place(
         MakeLabel("Label2", QCoreApplication::translate("frmAbout", "© 2026 Tilmora developers"), &box), 840,
         480, 1815, 255);

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace tilmora {
 
@@ -41,6 +43,12 @@ void AboutPicture::mouseDoubleClickEvent(QMouseEvent* event) {
 void AboutPicture::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     DrawAboutPicture(painter, QRectF(rect()));
+    if (hasFocus()) {
+        // The focus as the style draws it round any control, over the picture's edge.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 } // namespace tilmora

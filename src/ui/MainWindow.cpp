@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -59,6 +60,18 @@ constexpr auto kBoxPlaces = std::to_array<TwipRect>({
 });
 // A short table would leave a box with no place at all, of zero size.
 static_assert(kBoxPlaces.size() == kSiteRowCount, "one place per site box");
+
+// Boxes side by side take the height of the row's tallest: a box centres its indicator in its
+// height, and two heights a pixel apart would put the indicators of one row a pixel apart.
+int RowHeight(const TwipRect& place) {
+    int height = 0;
+    for (const TwipRect& other : kBoxPlaces) {
+        if (other.top == place.top) {
+            height = std::max(height, other.height);
+        }
+    }
+    return height;
+}
 
 constexpr int kClientWidth = 4245;
 constexpr int kClientHeight = 3045;
@@ -139,7 +152,7 @@ MainWindow::Controls MainWindow::PlaceControls(QWidget& client, TwipLayout& layo
             QString::fromUtf8(site.caption.data(), static_cast<qsizetype>(site.caption.size()));
         auto* box = Named(new QCheckBox(name, frame), site.boxName);
         const TwipRect& place = kBoxPlaces[row];
-        layout.Place(box, place.left, place.top, place.width, place.height);
+        layout.Place(box, place.left, place.top, place.width, RowHeight(place));
     }
     auto* label = Named(
         new QLabel(QCoreApplication::translate("frmTilmora", "Enter search query here:"), &client), "Label1");
@@ -183,6 +196,7 @@ QWidget* MainWindow::BuildClientArea() {
             SetBoxValue(parts_.selection, box->objectName().toStdString(), checked ? 1 : 0);
         });
     }
+    DisableUnavailablePopupBox(*controls.frame);
     setTabOrder(previous, minimise);
     minimise->setChecked(parts_.selection.BoxValue(kChkMin) == 1);
     connect(minimise, &QCheckBox::toggled, this,
@@ -191,6 +205,16 @@ QWidget* MainWindow::BuildClientArea() {
     searchButton_->setDefault(true);
     connect(searchButton_, &QPushButton::clicked, this, &MainWindow::Search);
     return client;
+}
+
+void MainWindow::DisableUnavailablePopupBox(QWidget& frame) const {
+    const std::string reason = parts_.popupOpener.UnavailableReason();
+    if (reason.empty()) {
+        return;
+    }
+    auto* box = frame.findChild<QCheckBox*>(FromView(SiteCatalogue()[kPopupRow].boxName));
+    box->setEnabled(false);
+    box->setToolTip(QString::fromStdString(reason));
 }
 
 void MainWindow::BuildMenus() {

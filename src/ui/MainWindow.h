@@ -83,6 +83,8 @@ private:
     };
     static Controls PlaceControls(QWidget& client, TwipLayout& layout);
     QWidget* BuildClientArea();
+    // Where the build has no popup: its box greyed, the tooltip saying why.
+    void DisableUnavailablePopupBox(QWidget& frame) const;
     void BuildMenus();
     void Search();
     void ShowHowto();

@@ -10,6 +10,8 @@ class PopupOpener {
 public:
     virtual ~PopupOpener() = default;
     virtual void OpenQuickSearchPopup(const std::string& address) = 0;
+    // Why this build has no popup, for the quick-search box's tooltip; empty where it has one.
+    virtual std::string UnavailableReason() const { return {}; }
 };
 
 } // namespace tilmora

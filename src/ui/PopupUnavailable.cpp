@@ -16,6 +16,12 @@ void PopupUnavailable::OpenQuickSearchPopup(const std::string& /*address*/) {
         Qt::QueuedConnection);
 }
 
+std::string PopupUnavailable::UnavailableReason() const {
+    return QCoreApplication::translate(
+               "PopupUnavailable", "The quick-search popup is not part of this build of Tilmora for Windows.")
+        .toStdString();
+}
+
 std::string PopupUnavailable::Message() {
     return QCoreApplication::translate(
                "PopupUnavailable", "The quick-search popup is not part of this build of Tilmora for Windows. "

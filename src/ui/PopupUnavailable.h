@@ -6,10 +6,13 @@
 
 namespace tilmora {
 
-// The quick-search popup of a build without it: each request says so in one message box.
+// The quick-search popup of a build without it: the box is disabled with the reason as its
+// tooltip, and a request all the same (the box ticked by a settings file) says so in one
+// message box.
 class PopupUnavailable : public PopupOpener {
 public:
     void OpenQuickSearchPopup(const std::string& address) override;
+    std::string UnavailableReason() const override;
 
     static std::string Message();
 

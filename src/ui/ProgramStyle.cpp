@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyleOption>
+#include <optional>
 
 namespace tilmora {
 
@@ -16,8 +17,39 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
+namespace {
+
+// The option with the keyboard-focus state added where the control has the focus, or nothing.
+template <typename Option> std::optional<Option> WithFocusShown(const QStyleOption* option) {
+    const auto* typed = qstyleoption_cast<const Option*>(option);
+    if (typed == nullptr || !(typed->state & QStyle::State_HasFocus) ||
+        (typed->state & QStyle::State_KeyboardFocusChange)) {
+        return std::nullopt;
+    }
+    Option shown(*typed);
+    shown.state |= QStyle::State_KeyboardFocusChange;
+    return shown;
+}
+
+} // namespace
+
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
+    // Qt's styles draw the focus only once the keyboard has moved it in that window, as
+    // Windows hides focus cues until then; but a window opened with the focus on a control
+    // must show where Enter and Space go from the start.
+    if (element == PE_FrameFocusRect) {
+        if (const auto shown = WithFocusShown<QStyleOptionFocusRect>(option)) {
+            QProxyStyle::drawPrimitive(element, &*shown, painter, widget);
+            return;
+        }
+    }
+    if (element == PE_PanelButtonCommand || element == PE_IndicatorCheckBox) {
+        if (const auto shown = WithFocusShown<QStyleOptionButton>(option)) {
+            QProxyStyle::drawPrimitive(element, &*shown, painter, widget);
+            return;
+        }
+    }
     if (element != PE_FrameGroupBox) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -30,6 +62,23 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     painter->setPen(option->palette.color(QPalette::Light));
     painter->drawRect(outer.translated(1, 1));
     painter->restore();
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    // Fusion outlines the default button as it outlines the focused one, and draws no focus
+    // frame on buttons: the default button with the focus gets the style's focus frame too.
+    if (element != CE_PushButton || button == nullptr || !(button->state & State_HasFocus) ||
+        !(button->features & QStyleOptionButton::DefaultButton) ||
+        baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        return;
+    }
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(*button);
+    focus.rect = subElementRect(SE_PushButtonFocusRect, button, widget);
+    drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
 }
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

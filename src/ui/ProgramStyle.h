@@ -10,7 +10,7 @@ namespace tilmora {
 // button) and when a group frame is first drawn. The main window's menu bar never
 // overflows, so that button needs no icon; the frame is drawn as an etched rectangle.
 // A group frame's title sits on its top line, indented and clear of the border,
-// with the line broken behind it.
+// with the line broken behind it. The keyboard focus is drawn from a window's first show.
 class ProgramStyle : public QProxyStyle {
 public:
     // Over the style of that name: the one the application would use, so that the
@@ -20,6 +20,8 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,

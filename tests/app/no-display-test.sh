@@ -2,7 +2,8 @@
 # Without a display the program ends with its own message and status 1, not with Qt's
 # abort: with no display named, with a DISPLAY that no X server answers, and with the
 # Wayland platform asked for and no compositor there; and in the user's language, which for a
-# DISPLAY that fails is loaded only once the display platform has failed.
+# DISPLAY that fails is loaded only once the display platform has failed; an unknown language
+# in LANGUAGE is passed over.
 # Usage: no-display-test.sh TILMORA
 set -euo pipefail
 program=$1
@@ -18,6 +19,7 @@ done
 failed=0
 english="tilmora: no graphical display to open the window on"
 german="tilmora: keine grafische Anzeige, auf der sich das Fenster öffnen lässt"
+dutch="tilmora: geen grafisch scherm om het venster op te openen"
 check() {
     local name=$1 expected=$2 status=0 output
     shift 2
@@ -38,4 +40,6 @@ check "dead DISPLAY" "$english" DISPLAY=":$number"
 check "wayland without compositor" "$english" QT_QPA_PLATFORM=wayland
 check "no display, in German" "$german" LANGUAGE=de
 check "dead DISPLAY, in German" "$german" LANGUAGE=de DISPLAY=":$number"
+# An entry of LANGUAGE that names no language is passed over, not the end of the list.
+check "unknown language first" "$dutch" LANGUAGE=xx:nl
 exit $failed

@@ -27,11 +27,15 @@ folder="$WINEPREFIX/drive_c/Program Files/Tilmora"
 "$wine" "$setup" /S >"$work/setup.log" 2>&1 || fail "the silent install failed"
 "$wineserver" -w
 for file in tilmora.exe Default.ini Qt6Widgets.dll libstdc++-6.dll platforms/qwindows.dll \
-    translations/tilmora_de.qm translations/qtbase_de.qm uninstall.exe; do
+    translations/tilmora_de.qm translations/qtbase_de.qm uninstall.exe LICENSE.txt; do
     [[ -f "$folder/$file" ]] || fail "the install has no $file"
 done
 [[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tilmora/Tilmora.lnk" ]] ||
     fail "the install made no Start-menu entry"
+grep -q '^ *GNU GENERAL PUBLIC LICENSE$' "$folder/LICENSE.txt" || fail "LICENSE.txt holds no GPL"
+# The uninstall entry of Windows' Apps list names its publisher.
+"$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tilmora' /v Publisher \
+    2>/dev/null | tr -d '\r' | grep -q 'Publisher.*REG_SZ.*Tilmora developers' || fail "the uninstall entry names no publisher"
 # What an older version saved beside the program.
 settings_file "$saver_keys" "Don't Show Alert" >"$folder/Settings.ini"
 cp "$folder/Settings.ini" "$work/old-settings"

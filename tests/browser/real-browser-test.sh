@@ -11,6 +11,7 @@
 # Usage: real-browser-test.sh firefox-esr|chromium x11|wayland quiet|two-cores|busy-cores TILMORA HTTP_SERVER
 #   quiet: three rounds in a row; two-cores: one round on two cores; busy-cores: three rounds
 #   on four cores, each busy with a CPU hog (on fewer cores, all the machine has).
+#   APP_ID in the environment: the application id, the Wayland app id of the main window.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 browser=$1 display=$2 load=$3 program=$4 server=$5
@@ -97,7 +98,7 @@ only_the_browser_window() {
 
 tilmora_window() {
     if [[ $display == wayland ]]; then
-        echo "io.github.tilmora.Tilmora $TILMORA_MAIN_WINDOW_TITLE"
+        echo "$APP_ID $TILMORA_MAIN_WINDOW_TITLE"
     else
         top_level_windows | grep -x -F -m 1 "tilmora $TILMORA_MAIN_WINDOW_TITLE" || echo "no Tilmora window"
     fi

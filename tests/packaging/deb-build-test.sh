@@ -40,7 +40,7 @@ for package in tilmora tilmora-quicksearch; do
     field_is "$package" Package "$package"
     field_is "$package" Version "$VERSION-1"
     field_is "$package" Architecture "$(dpkg --print-architecture)"
-    field_is "$package" Section non-free/utils
+    field_is "$package" Section utils
     field_is "$package" Maintainer "Tilmora developers <developers@tilmora.invalid>"
     # Only files under /usr, exactly the ones listed.
     files=$(dpkg-deb --contents "$(deb_of "$package")" | awk '$1 !~ /^d/ { print $6 }')

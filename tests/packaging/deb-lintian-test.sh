@@ -10,7 +10,7 @@ expected=(
     # size given, which the compiler proves safe, and memcpy/memmove, which lintian passes over:
     # no checking variant is needed. (hardening-check is told --nofortify for it alone.)
     "I: tilmora-quicksearch: hardening-no-fortify-functions [usr/libexec/tilmora/tilmora-popup]"
-    # The packages' override (packaging/lintian-overrides): not meant for the Debian archive,
+    # The packages' override (packaging/lintian-overrides): not uploaded to the Debian archive,
     # so the first changelog entry has no request-for-packaging bug to close.
     "O: tilmora: initial-upload-closes-no-bugs [usr/share/doc/tilmora/changelog.Debian.gz:1]"
     "O: tilmora-quicksearch: initial-upload-closes-no-bugs [usr/share/doc/tilmora-quicksearch/changelog.Debian.gz:1]"

@@ -18,7 +18,9 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 check_installed_files "$prefix"
 desktop-file-validate "$prefix/share/applications/$APP_ID.desktop"
 metainfo="$prefix/share/metainfo/$APP_ID.metainfo.xml"
-appstreamcli validate --no-net --explain "$metainfo" >"$work/appstream.log" || { cat "$work/appstream.log"; exit 1; }
+# Not even a pedantic remark: appstreamcli passes those with status 0.
+appstreamcli validate --no-net --pedantic --explain "$metainfo" >"$work/appstream.log" 2>&1 &&
+    ! grep -q '^[EWIP]: ' "$work/appstream.log" || { cat "$work/appstream.log"; exit 1; }
 # The screenshot's address names the committed picture of the main window.
 screenshot=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
 [[ "$screenshot" == "$SOURCE_FILES_URL"data/screenshots/main-window.png ]] || { echo "screenshot: $screenshot"; exit 1; }

@@ -177,6 +177,18 @@ TEST_F(PopupProcessTest, ClosedPopupOpensAnewCentredOnTheNextQuery) {
     ModalBoxAnswers::Reset();
 }
 
+TEST_F(PopupProcessTest, EscapeClosesThePopup) {
+    OpenAndWaitForPage("6399");
+    const QString window = reports_->State()["window"].toString();
+    // No window manager on the test screen: the focus is given by hand, then a real key goes.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}),
+              0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}),
+              0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popup_->IsOpen(); }, kWaitMilliseconds));
+}
+
 TEST_F(PopupProcessTest, ClosesWhileItsPageIsStillLoading) {
     // A server that takes the connection and never answers keeps the page loading.
     QTcpServer silent;

@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
+#include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -50,7 +52,7 @@ protected:
 TEST_F(AboutBoxTest, ShowsVersionCreditAndAFocusableIcon) {
     EXPECT_EQ(box.objectName(), "frmAbout");
     EXPECT_EQ(box.windowTitle(), "About Tilmora");
-    EXPECT_EQ(box.findChild<QLabel*>("Label1")->text(), kAboutVersionCaption);
+    EXPECT_EQ(box.findChild<QLabel*>("Label1")->text(), "Tilmora version 1.40");
     EXPECT_EQ(box.findChild<QLabel*>("Label2")->text(), "© 2026 Tilmora developers");
     EXPECT_EQ(picture.objectName(), "Picture1");
     QStringList focusable;
@@ -64,6 +66,29 @@ TEST_F(AboutBoxTest, ShowsVersionCreditAndAFocusableIcon) {
     EXPECT_FALSE(box.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(ClippedCaptions(box).isEmpty()) << ClippedCaptions(box).join(", ").toStdString();
+}
+
+TEST_F(AboutBoxTest, TranslatesTheVersionCaptionButNotTheNumber) {
+    QTranslator german;
+    ASSERT_TRUE(
+        german.load(QStringLiteral("tilmora_de"), QCoreApplication::applicationDirPath() + "/translations"));
+    QCoreApplication::installTranslator(&german);
+    const AboutBox translated(CommonLayoutFactor());
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(translated.findChild<QLabel*>("Label1")->text(),
+              QStringLiteral("Tilmora Version %1").arg(kVersionNumber));
+}
+
+TEST(AboutBoxKeys, EscapeClosesTheBox) {
+    EnsureTestApplication();
+    const QPointer<AboutBox> box = new AboutBox(CommonLayoutFactor());
+    box->show();
+    box->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+    QTest::keyClick(&box->Picture(), Qt::Key_Escape);
+    // Closed and so deleted.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }));
+    delete box.data();
 }
 
 void PressShift(QWidget& picture) {

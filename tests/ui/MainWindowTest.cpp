@@ -28,11 +28,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -152,6 +154,40 @@ TEST_F(MainWindowTest, ShowsItsControlsWithTheirCaptionsAndNoneClipped) {
     EXPECT_TRUE(Find<QPushButton>(*window, "cmdView").isDefault());
     EXPECT_FALSE(Find<QWidget>(*window, "frmwarning").isVisible());
     EXPECT_TRUE(ClippedCaptions(*window).isEmpty()) << ClippedCaptions(*window).join(", ").toStdString();
+}
+
+// The first pixel row below the box's top, within its indicator's columns, that is not the
+// background: the indicator's top edge as drawn, in the image's own pixels (two a point at
+// scale 2).
+int IndicatorTop(const QImage& frame, const QCheckBox& box) {
+    const qreal ratio = frame.devicePixelRatio();
+    const int width = qRound(box.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box) * ratio);
+    const QRect place(box.geometry().topLeft() * ratio, box.geometry().size() * ratio);
+    const QRgb background = frame.pixel(place.topLeft());
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x < place.left() + width; ++x) {
+            if (frame.pixel(x, y) != background) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST_F(MainWindowTest, SiteBoxesOfOneRowDrawTheirIndicatorsOnOnePixelRow) {
+    Start();
+    auto& frame = Find<QGroupBox>(*window, "Frame1");
+    const QImage image = frame.grab().toImage();
+    std::map<int, std::vector<std::pair<std::string, int>>> rows;
+    for (const QCheckBox* box : frame.findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
+        rows[box->y()].emplace_back(box->objectName().toStdString(), IndicatorTop(image, *box));
+    }
+    for (const auto& [y, boxes] : rows) {
+        for (const auto& [name, top] : boxes) {
+            EXPECT_GE(top, 0) << name;
+            EXPECT_EQ(top, boxes.front().second) << name << " beside " << boxes.front().first;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, IsFixedSizeWithMinimiseAndCloseButNoMaximise) {

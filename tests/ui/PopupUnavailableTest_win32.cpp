@@ -1,8 +1,14 @@
 // The quick-search popup of the Windows build, which has none: each request says so, once.
+#include "RecordingLauncher.h"
+#include "TempFolder.h"
 #include "TestApplication.h"
+#include "ui/LayoutFactor.h"
+#include "ui/MainWindow.h"
 #include "ui/ModalBox.h"
 #include "ui/PopupUnavailable.h"
+#include "ui/ProgramPopupOpener.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,6 +32,21 @@ TEST_F(PopupUnavailableTest, EachRequestShowsOneBoxSayingThePopupIsNotPartOfTheB
         EXPECT_NE(shown.front().text.find("not part of this build"), std::string::npos);
         EXPECT_EQ(shown.front().icon, QMessageBox::Information);
     }
+}
+
+TEST_F(PopupUnavailableTest, TheMainWindowsQuickSearchBoxIsGreyedAndSaysWhy) {
+    testing_support::TempFolder folder;
+    const SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
+    SearchSelection selection;
+    testing_support::RecordingLauncher launcher;
+    const HostTable hosts = HostTable::BuiltIn();
+    const std::unique_ptr<PopupOpener> popup = MakeProgramPopupOpener(CommonLayoutFactor());
+    const MainWindow window({selection, files, launcher, hosts, *popup, CommonLayoutFactor()});
+    const auto* box = window.findChild<QCheckBox*>("chkpic");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(box->toolTip().toStdString(), popup->UnavailableReason());
+    EXPECT_NE(box->toolTip().indexOf("not part of this build"), -1);
 }
 
 TEST_F(PopupUnavailableTest, NoBoxAfterTheProgramHasLetItGo) {

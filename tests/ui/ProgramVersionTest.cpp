@@ -9,7 +9,7 @@ namespace {
 // purpose, so that a wrong version in the build cannot reach the windows unseen.
 TEST(ProgramVersion, CaptionsCarryThisRelease) {
     EXPECT_STREQ(kMainWindowTitle, "Tilmora v1.40");
-    EXPECT_STREQ(kAboutVersionCaption, "Tilmora version 1.40");
+    EXPECT_STREQ(kVersionNumber, "1.40");
 }
 
 } // namespace
