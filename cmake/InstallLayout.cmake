@@ -10,7 +10,7 @@ file(RELATIVE_PATH TILMORA_DATA_DIR_FROM_HELPER
 
 # The desktop entry, the icons and the AppStream metainfo all go by this one id; the program
 # names it too, so that desktops match its windows to the entry.
-set(TILMORA_APP_ID "io.github.tilmora.tilmora" CACHE STRING "Reverse-DNS application id of the desktop entry and metainfo")
+set(TILMORA_APP_ID "io.github.tilmora.Tilmora" CACHE STRING "Reverse-DNS application id of the desktop entry and metainfo")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallLayout.h.in
                ${PROJECT_BINARY_DIR}/include/generated/InstallLayout.h @ONLY)

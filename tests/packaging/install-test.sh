@@ -18,9 +18,11 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 check_installed_files "$prefix"
 desktop-file-validate "$prefix/share/applications/$APP_ID.desktop"
 metainfo="$prefix/share/metainfo/$APP_ID.metainfo.xml"
-# Not even a pedantic remark: appstreamcli passes those with status 0.
+# Not even a pedantic remark (appstreamcli passes those with status 0), but for the capital in
+# the id: the desktop entry is D-Bus activated, so its name must be the bus name, which has it.
 appstreamcli validate --no-net --pedantic --explain "$metainfo" >"$work/appstream.log" 2>&1 &&
-    ! grep -q '^[EWIP]: ' "$work/appstream.log" || { cat "$work/appstream.log"; exit 1; }
+    ! grep '^[EWIP]: ' "$work/appstream.log" | grep -q -v '^P: .*cid-contains-uppercase-letter' ||
+    { cat "$work/appstream.log"; exit 1; }
 # The screenshot's address names the committed picture of the main window.
 screenshot=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
 [[ "$screenshot" == "$SOURCE_FILES_URL"data/screenshots/main-window.png ]] || { echo "screenshot: $screenshot"; exit 1; }
