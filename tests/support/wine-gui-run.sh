@@ -21,7 +21,10 @@ start_session || exit 1
 language=${TILMORA_TEST_LANGUAGE:-en}
 if [[ $language != en ]]; then
     case $language in
+    cs) locale=cs_CZ ;;
     da) locale=da_DK ;;
+    ja) locale=ja_JP ;;
+    sv) locale=sv_SE ;;
     *) locale=${language}_${language^^} ;;
     esac
     mkdir -p "$work/locale"
