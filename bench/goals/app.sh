@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time to the main window drawn, and peak memory, of the program against a bare
 # Qt window of the same size, on one private X server in the same run; and the start-up of
-# the program in German, with its translation and Qt's loaded, against the same bare window.
+# the program in German, and in Japanese, whose texts need a CJK font besides, with their
+# translations and Qt's loaded, against the same bare window.
 # All are started and watched the same way by tilmora-window-probe; each figure is the
 # median of the runs.
 set -euo pipefail
@@ -23,6 +24,7 @@ for ((i = 0; i < runs; ++i)); do
     probe "$TILMORA_MAIN_WINDOW_TITLE" "$TILMORA_BUILD/bin/tilmora" >>"$work/program"
     probe "Bare Qt" "$TILMORA_BENCH_BIN/tilmora-bare-window" "Bare Qt" "$width" "$height" >>"$work/bare"
     LANGUAGE=de probe "$TILMORA_MAIN_WINDOW_TITLE" "$TILMORA_BUILD/bin/tilmora" >>"$work/program_de"
+    LANGUAGE=ja probe "$TILMORA_MAIN_WINDOW_TITLE" "$TILMORA_BUILD/bin/tilmora" >>"$work/program_ja"
 done
 
 # The ratio of column $1 of the program's runs (file $2, the English ones by default) to the bare window's.
@@ -35,3 +37,4 @@ ratio() {
 echo "app.startup_vs_bare_qt $(ratio 1) (goal <= 1.25)"
 echo "app.peak_memory_vs_bare_qt $(ratio 4) (goal <= 1.25)"
 echo "app.startup_de_vs_bare_qt $(ratio 1 "$work/program_de") (goal <= 1.25)"
+echo "app.startup_ja_vs_bare_qt $(ratio 1 "$work/program_ja") (goal <= 1.3)"

@@ -42,6 +42,16 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 # Debian's Wine does not read its own font folder: without these Qt falls back to a serif
 # font and the caption buttons show letters.
 cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+# A Japanese Windows draws its windows in a Japanese font (MS UI Gothic, for the dialog font
+# MS Shell Dlg); Wine has none and would take any font of the system's. Noto's CJK font
+# stands in, as the prefix's substitute for both.
+if [[ $language == ja ]]; then
+    fc-list | grep -q "Noto Sans CJK JP" || fail "wine-gui-run.sh: no CJK font (Debian package fonts-noto-cjk)"
+    for family in "MS UI Gothic" "MS Shell Dlg"; do
+        "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+            /v "$family" /d "Noto Sans CJK JP" /f >>"$work/wineboot.log" 2>&1 || fail "wine-gui-run.sh: no font substitute"
+    done
+fi
 export QT_QPA_PLATFORM=windows
 # Qt writes its warnings to the debugger, not to a console it does not see under Wine.
 export QT_FORCE_STDERR_LOGGING=1

@@ -121,7 +121,8 @@ protected:
         if (GetParam() == "en") {
             return true;
         }
-        const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
+        const QString folder =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
         return texts_.load(QStringLiteral("tilmora_") + QString::fromStdString(GetParam()), folder) &&
                QCoreApplication::installTranslator(&texts_);
     }
@@ -141,7 +142,7 @@ TEST_P(AccessKeys, AreTypeableAndUniqueInEachWindowAndMenu) {
     ASSERT_EQ(groups.size(), english.size());
 
     const QRegularExpression typeable(GetParam() == "ja" ? QStringLiteral(R"(^[^&]+\(&[A-Z0-9]\)(\.\.\.)?$)")
-                                                          : QStringLiteral("^[^&]*&[A-Za-z0-9][^&]*$"));
+                                                         : QStringLiteral("^[^&]*&[A-Za-z0-9][^&]*$"));
     int keys = 0;
     for (const auto& [group, captions] : groups) {
         const std::vector<Caption>& sources = english.at(group);
@@ -154,7 +155,8 @@ TEST_P(AccessKeys, AreTypeableAndUniqueInEachWindowAndMenu) {
             }
             ++keys;
             EXPECT_TRUE(typeable.match(caption.text).hasMatch())
-                << group.toStdString() << "/" << caption.where.toStdString() << ": " << caption.text.toStdString();
+                << group.toStdString() << "/" << caption.where.toStdString() << ": "
+                << caption.text.toStdString();
             const auto [first, added] = taken.emplace(AccessKey(caption.text).toLower(), caption.where);
             EXPECT_TRUE(added) << group.toStdString() << ": " << caption.where.toStdString() << " and "
                                << first->second.toStdString() << " take the same key in "
