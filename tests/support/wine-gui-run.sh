@@ -46,7 +46,7 @@ cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 # MS Shell Dlg); Wine has none and would take any font of the system's. Noto's CJK font
 # stands in, as the prefix's substitute for both.
 if [[ $language == ja ]]; then
-    fc-list | grep -q "Noto Sans CJK JP" || fail "wine-gui-run.sh: no CJK font (Debian package fonts-noto-cjk)"
+    [[ -n $(fc-list "Noto Sans CJK JP") ]] || fail "wine-gui-run.sh: no CJK font (Debian package fonts-noto-cjk)"
     for family in "MS UI Gothic" "MS Shell Dlg"; do
         "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
             /v "$family" /d "Noto Sans CJK JP" /f >>"$work/wineboot.log" 2>&1 || fail "wine-gui-run.sh: no font substitute"
