@@ -47,7 +47,7 @@ da tastiera (in inglese).
     </message>
     <message>
         <source>tilmora: no graphical display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
-        <translation>tilmora: nessuno schermo grafico su cui aprire la finestra (né DISPLAY né WAYLAND_DISPLAY sono impostate). Avvii Tilmora dal desktop, oppure tramite ssh con l&apos;inoltro X (ssh -X).</translation>
+        <translation>tilmora: nessuno schermo grafico su cui aprire la finestra (non è impostata né DISPLAY né WAYLAND_DISPLAY). Avvii Tilmora dal desktop, oppure tramite ssh con l&apos;inoltro X (ssh -X).</translation>
     </message>
     <message>
         <source>tilmora: no graphical display to open the window on (no display platform could start with %1, %2, %3). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>

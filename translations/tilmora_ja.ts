@@ -124,11 +124,11 @@ man tilmora に記載されています (英語)。
     <name>PopupProcess</name>
     <message>
         <source>Unable to open the quick-search popup: its program %1 could not be started (%2).</source>
-        <translation>クイック検索ポップアップを開けません: そのプログラム %1 を起動できませんでした (%2)。</translation>
+        <translation>クイック検索ポップアップを開けません: プログラム %1 を起動できませんでした (%2)。</translation>
     </message>
     <message>
         <source>Unable to open the quick-search popup: its program %1 ended before its window opened.</source>
-        <translation>クイック検索ポップアップを開けません: そのプログラム %1 がウィンドウを開く前に終了しました。</translation>
+        <translation>クイック検索ポップアップを開けません: プログラム %1 がウィンドウを開く前に終了しました。</translation>
     </message>
     <message>
         <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
