@@ -262,7 +262,7 @@ Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourci
     </message>
     <message>
         <source>&amp;Minimize while searching</source>
-        <translation>Ré&amp;duire pendant la recherche</translation>
+        <translation>Réd&amp;uire pendant la recherche</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built program as a user whose desktop speaks German (LANG=de_DE.UTF-8) and reads,
 # over the accessibility bus, the captions of its main window and the warning of a search
-# without a query: they must be German, Qt's own button too. The same with LANG=C.UTF-8 must
-# read English.
+# without a query: they must be German, Qt's own button too. The same in Polish, whose
+# letters go beyond Latin-1, and in Japanese, whose access keys stand in brackets after the
+# text; and with LANG=C.UTF-8 it must read English.
 # Usage: language-test.sh TILMORA
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -41,7 +42,13 @@ use_scratch_home
 read_captions de_DE.UTF-8 >"$work/de"
 expect_captions "$work/de" "Suchseite(n)" "Suchbegriff hier eingeben:" "Suchen" "Beim Suchen minimieren" \
     "Datei" "Bearbeiten" "Hilfe" "Bitte geben Sie einen Suchbegriff in das Suchfeld ein." "OK"
+read_captions pl_PL.UTF-8 >"$work/pl"
+expect_captions "$work/pl" "Przeszukiwane strony" "Wyszukiwane hasło:" "Szukaj" "Plik" "Edycja" "Pomoc" \
+    "Proszę wpisać wyszukiwane hasło w polu wyszukiwania."
+read_captions ja_JP.UTF-8 >"$work/ja"
+expect_captions "$work/ja" "検索サイト" "検索語を入力してください:" "検索(S)" "ファイル(F)" "編集(E)" "ヘルプ(H)" \
+    "検索欄に検索語を入力してください。"
 read_captions C.UTF-8 >"$work/en"
 expect_captions "$work/en" "Search Site(s)" "Enter search query here:" "Search" "Minimize while searching" \
     "File" "Edit" "Help" "Please enter a search query in the search field." "OK"
-echo "German captions with LANG=de_DE.UTF-8, English with LANG=C.UTF-8"
+echo "German, Polish and Japanese captions in their locales, English with LANG=C.UTF-8"

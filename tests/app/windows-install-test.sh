@@ -27,7 +27,8 @@ folder="$WINEPREFIX/drive_c/Program Files/Tilmora"
 "$wine" "$setup" /S >"$work/setup.log" 2>&1 || fail "the silent install failed"
 "$wineserver" -w
 for file in tilmora.exe Default.ini Qt6Widgets.dll libstdc++-6.dll platforms/qwindows.dll \
-    translations/tilmora_de.qm translations/qtbase_de.qm uninstall.exe LICENSE.txt; do
+    translations/tilmora_de.qm translations/qtbase_de.qm translations/tilmora_ja.qm translations/qtbase_ja.qm \
+    translations/tilmora_sv.qm uninstall.exe LICENSE.txt; do
     [[ -f "$folder/$file" ]] || fail "the install has no $file"
 done
 [[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tilmora/Tilmora.lnk" ]] ||

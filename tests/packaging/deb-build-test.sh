@@ -52,7 +52,7 @@ done
 
 # The program needs no web engine: its libraries only, as found.
 field_is tilmora Depends "$(shlibdeps_of tilmora bin/tilmora)"
-field_is tilmora Recommends "tilmora-quicksearch, qt6-wayland, qt6-translations-l10n, firefox-esr | gnome-www-browser | www-browser"
+field_is tilmora Recommends "tilmora-quicksearch, qt6-wayland, qt6-translations-l10n, fonts-noto-cjk, firefox-esr | gnome-www-browser | www-browser"
 # The helper: its libraries as found (the web engine's own process comes with them) and the
 # program of the same version, which starts it.
 field_is tilmora-quicksearch Depends \

@@ -1,4 +1,4 @@
-# The files an install puts under its prefix, relative to it. Needs APP_ID.
+# The files an install puts under its prefix, relative to it. Needs APP_ID and LANGUAGES.
 installed_files() {
     cat <<LIST
 bin/tilmora
@@ -12,11 +12,11 @@ share/icons/hicolor/scalable/apps/$APP_ID.svg
 share/man/man1/tilmora.1.gz
 share/metainfo/$APP_ID.metainfo.xml
 share/tilmora/Default.ini
-share/tilmora/translations/tilmora_da.qm
-share/tilmora/translations/tilmora_de.qm
-share/tilmora/translations/tilmora_fr.qm
-share/tilmora/translations/tilmora_nl.qm
 LIST
+    local language
+    for language in $LANGUAGES; do
+        echo "share/tilmora/translations/tilmora_$language.qm"
+    done
 }
 
 # The files of one Debian package under /usr, relative to it: the helper goes in its own

@@ -16,7 +16,10 @@ start_session || exit 1
 language=${TILMORA_TEST_LANGUAGE:-en}
 if [[ $language != en ]]; then
     case $language in
+    cs) locale=cs_CZ ;;
     da) locale=da_DK ;;
+    ja) locale=ja_JP ;;
+    sv) locale=sv_SE ;;
     *) locale=${language}_${language^^} ;;
     esac
     mkdir -p "$work/locale"
@@ -30,6 +33,16 @@ fi
 export WINEPREFIX=$work/prefix
 on_exit() { end_wine; }
 make_desktop_prefix "$work/wineboot.log"
+# A Japanese Windows draws its windows in a Japanese font (MS UI Gothic, for the dialog font
+# MS Shell Dlg); Wine has none and would take any font of the system's. Noto's CJK font
+# stands in, as the prefix's substitute for both.
+if [[ $language == ja ]]; then
+    [[ -n $(fc-list "Noto Sans CJK JP") ]] || fail "wine-gui-run.sh: no CJK font (Debian package fonts-noto-cjk)"
+    for family in "MS UI Gothic" "MS Shell Dlg"; do
+        "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+            /v "$family" /d "Noto Sans CJK JP" /f >>"$work/wineboot.log" 2>&1 || fail "wine-gui-run.sh: no font substitute"
+    done
+fi
 export QT_QPA_PLATFORM=windows
 # Qt writes its warnings to the debugger, not to a console it does not see under Wine.
 export QT_FORCE_STDERR_LOGGING=1

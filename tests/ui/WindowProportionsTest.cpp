@@ -127,8 +127,9 @@ TEST_F(LanguageLayout, FactorStaysWithinItsBoundAndTheExitQuestionFits) {
     });
     EXPECT_EQ(main.AskSaveOnExit(), MessageAnswer::No);
     EXPECT_EQ(clipped, QStringList());
-    // Qt's own buttons come in the language too.
-    EXPECT_EQ(yes == u"&Yes", english) << yes.toStdString();
+    // Qt's own buttons come in the language too, where Qt has it (TILMORA_TEST_QT_TEXTS).
+    const bool qtTexts = !english && qEnvironmentVariable("TILMORA_TEST_QT_TEXTS") != u"0";
+    EXPECT_EQ(yes != u"&Yes", qtTexts) << yes.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowProportions, testing::Values(0, 14), [](const auto& param) {

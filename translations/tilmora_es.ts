@@ -1,0 +1,328 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tilmora: unexpected argument &apos;%1&apos;</source>
+        <translation>tilmora: argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>tilmora: unrecognized option &apos;%1&apos;</source>
+        <translation>tilmora: opción no reconocida «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: tilmora [OPTION]
+Search brick collector sites for a set number, name or keyword: type it, tick
+the sites and press Enter, and Tilmora opens the default web browser once for
+every ticked site.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+</source>
+        <translation>Uso: tilmora [OPCIÓN]
+Busca un número de set, un nombre o una palabra clave en los sitios de
+coleccionistas de bloques: escríbalo, marque los sitios y pulse Intro, y
+Tilmora abre el navegador web predeterminado una vez por cada sitio marcado.
+
+  --help     muestra esta ayuda y sale
+  --version  muestra la versión y sale
+
+Todo lo demás se elige en la ventana; man tilmora enumera sus atajos de
+teclado (en inglés).
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tilmora: the windows could not be opened (Qt&apos;s Windows platform did not start). Reinstall Tilmora.</source>
+        <translation>tilmora: no se pudieron abrir las ventanas (no se inició la plataforma Windows de Qt). Vuelva a instalar Tilmora.</translation>
+    </message>
+    <message>
+        <source>%1 not set</source>
+        <translation>%1 sin definir</translation>
+    </message>
+    <message>
+        <source>tilmora: no graphical display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
+        <translation>tilmora: no hay ninguna pantalla gráfica en la que abrir la ventana (no está definida ni DISPLAY ni WAYLAND_DISPLAY). Inicie Tilmora desde su escritorio o a través de ssh con reenvío de X (ssh -X).</translation>
+    </message>
+    <message>
+        <source>tilmora: no graphical display to open the window on (no display platform could start with %1, %2, %3). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
+        <translation>tilmora: no hay ninguna pantalla gráfica en la que abrir la ventana (ninguna plataforma de pantalla pudo iniciarse con %1, %2, %3). Inicie Tilmora desde su escritorio o a través de ssh con reenvío de X (ssh -X).</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Please enter a search query in the search field.</source>
+        <translation>Introduzca un término de búsqueda en el campo de búsqueda.</translation>
+    </message>
+    <message>
+        <source>The search query contains a character that cannot be passed to the browser.</source>
+        <translation>El término de búsqueda contiene un carácter que no se puede pasar al navegador.</translation>
+    </message>
+    <message>
+        <source>Please select at least one search site.</source>
+        <translation>Seleccione al menos un sitio de búsqueda.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. Install browser first!</source>
+        <translation>No se puede abrir la dirección. ¡Instale primero un navegador!</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The browser &quot;%1&quot; could not be started: it is not the desktop entry of an installed program.</source>
+        <translation>No se puede abrir la dirección. No se pudo iniciar el navegador «%1»: no es la entrada de escritorio de un programa instalado.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The browser &quot;%1&quot; could not be started: %2.</source>
+        <translation>No se puede abrir la dirección. No se pudo iniciar el navegador «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The program &quot;%1&quot; could not be started: %2.</source>
+        <translation>No se puede abrir la dirección. No se pudo iniciar el programa «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The search address is longer than the system allows.</source>
+        <translation>No se puede abrir la dirección. La dirección de búsqueda es más larga de lo que permite el sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>Howto</name>
+    <message>
+        <source>1. Enter Lego set number, set name, phrase, or keyword into the search box.</source>
+        <translation>1. Introduzca un número de set de Lego, un nombre de set, una frase o una palabra clave en el cuadro de búsqueda.</translation>
+    </message>
+    <message>
+        <source>2. Click which websites you would like to include in your search.</source>
+        <translation>2. Haga clic en los sitios web que desee incluir en la búsqueda.</translation>
+    </message>
+    <message>
+        <source>3. Hit &apos;Enter&apos; or click the &apos;Search&apos; button.</source>
+        <translation>3. Pulse Intro o haga clic en el botón «Buscar».</translation>
+    </message>
+    <message>
+        <source>4. A browser window will open for each website you chose and display results.</source>
+        <translation>4. Se abrirá una ventana del navegador con los resultados por cada sitio web elegido.</translation>
+    </message>
+    <message>
+        <source>To save your search settings, use &quot;Save Current Settings&quot; in the File Menu.</source>
+        <translation>Para guardar su configuración de búsqueda, use «Guardar configuración actual» en el menú Archivo.</translation>
+    </message>
+    <message>
+        <source>To load default settings, use &quot;Load Default Settings&quot; in the File Menu.</source>
+        <translation>Para cargar la configuración predeterminada, use «Cargar configuración predeterminada» en el menú Archivo.</translation>
+    </message>
+    <message>
+        <source>Tilmora - Howto</source>
+        <translation>Tilmora - Instrucciones</translation>
+    </message>
+</context>
+<context>
+    <name>PopupProcess</name>
+    <message>
+        <source>Unable to open the quick-search popup: its program %1 could not be started (%2).</source>
+        <translation>No se puede abrir la ventana de búsqueda rápida: no se pudo iniciar su programa %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to open the quick-search popup: its program %1 ended before its window opened.</source>
+        <translation>No se puede abrir la ventana de búsqueda rápida: su programa %1 terminó antes de que se abriera su ventana.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
+        <translation>La ventana de búsqueda rápida no está instalada. Instale el paquete tilmora-quicksearch para usarla.</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUnavailable</name>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
+        <translation>La ventana de búsqueda rápida no forma parte de esta versión de Tilmora para Windows. Marque uno o más sitios para buscar en ellos con su navegador web.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
+        <translation>No se pudo guardar la configuración en %1: no se puede escribir en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a file, not a folder.</source>
+        <translation>No se pudo guardar la configuración en %1: %2 es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is a folder, not a file.</source>
+        <translation>No se pudo guardar la configuración en %1: es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is not an ordinary file.</source>
+        <translation>No se pudo guardar la configuración en %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be read.</source>
+        <translation>No se pudo guardar la configuración en %1: no se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is read-only.</source>
+        <translation>No se pudo guardar la configuración en %1: el archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be written to.</source>
+        <translation>No se pudo guardar la configuración en %1: no se puede escribir en el archivo.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is larger than 1 MiB.</source>
+        <translation>No se pudo guardar la configuración en %1: el archivo ocupa más de 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
+        <translation>No se pudo guardar la configuración en %1: con la configuración ocuparía más de 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the disk is full.</source>
+        <translation>No se pudo guardar la configuración en %1: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
+        <translation>No se pudo guardar la configuración en %1: otro Tilmora está guardando su configuración.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is in the way.</source>
+        <translation>No se pudo guardar la configuración en %1: %2 lo impide.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>No se pudo guardar la configuración en %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Tilmora</source>
+        <translation>Acerca de Tilmora</translation>
+    </message>
+    <message>
+        <source>© 2026 Tilmora developers</source>
+        <translation>© 2026 El equipo de Tilmora</translation>
+    </message>
+    <message>
+        <source>Tilmora icon</source>
+        <translation>Icono de Tilmora</translation>
+    </message>
+    <message>
+        <source>Tilmora - Easter Egg</source>
+        <translation>Tilmora - Huevo de Pascua</translation>
+    </message>
+    <message>
+        <source>There are no Easter Eggs in this program!!!</source>
+        <translation>¡¡¡En este programa no hay huevos de Pascua!!!</translation>
+    </message>
+</context>
+<context>
+    <name>frmPopup</name>
+    <message>
+        <source>Tilmora - Lugnet Set Popup</source>
+        <translation>Tilmora - Búsqueda rápida de sets en Lugnet</translation>
+    </message>
+    <message>
+        <source>Lugnet set quick search</source>
+        <translation>Búsqueda rápida de sets en Lugnet</translation>
+    </message>
+</context>
+<context>
+    <name>frmTilmora</name>
+    <message>
+        <source>Search Site(s)</source>
+        <translation>Sitios de búsqueda</translation>
+    </message>
+    <message>
+        <source>Enter search query here:</source>
+        <translation>Término de búsqueda:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize while searching</source>
+        <translation>&amp;Minimizar al buscar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default Settings</source>
+        <translation>Cargar configuración &amp;predeterminada</translation>
+    </message>
+    <message>
+        <source>Load &amp;Custom Settings</source>
+        <translation>Cargar configuración pe&amp;rsonalizada</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Settings</source>
+        <translation>&amp;Guardar configuración actual</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Ch&amp;eck all Search Sites</source>
+        <translation>&amp;Marcar todos los sitios</translation>
+    </message>
+    <message>
+        <source>&amp;Uncheck all Search Sites</source>
+        <translation>&amp;Desmarcar todos los sitios</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Howto...</source>
+        <translation>&amp;Instrucciones...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Do you want to save your current settings?</source>
+        <translation>¿Desea guardar su configuración actual?</translation>
+    </message>
+</context>
+<context>
+    <name>frmwarning</name>
+    <message>
+        <source>Tilmora - Alert!</source>
+        <translation>Tilmora - ¡Atención!</translation>
+    </message>
+    <message>
+        <source>A browser window will open for EACH search site you checked.</source>
+        <translation>Se abrirá una ventana del navegador por CADA sitio de búsqueda marcado.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to continue?</source>
+        <translation>¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>In the future, do not show this warning</source>
+        <translation>No volver a mostrar esta advertencia</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,328 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tilmora: unexpected argument &apos;%1&apos;</source>
+        <translation>tilmora: argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>tilmora: unrecognized option &apos;%1&apos;</source>
+        <translation>tilmora: opzione non riconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: tilmora [OPTION]
+Search brick collector sites for a set number, name or keyword: type it, tick
+the sites and press Enter, and Tilmora opens the default web browser once for
+every ticked site.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+</source>
+        <translation>Uso: tilmora [OPZIONE]
+Cerca un numero di set, un nome o una parola chiave nei siti dei collezionisti
+di mattoncini: lo digiti, spunti i siti e prema Invio, e Tilmora apre il
+browser web predefinito una volta per ogni sito spuntato.
+
+  --help     mostra questo aiuto ed esce
+  --version  mostra la versione ed esce
+
+Tutto il resto si sceglie nella finestra; man tilmora elenca le scorciatoie
+da tastiera (in inglese).
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tilmora: the windows could not be opened (Qt&apos;s Windows platform did not start). Reinstall Tilmora.</source>
+        <translation>tilmora: impossibile aprire le finestre (la piattaforma Windows di Qt non si è avviata). Reinstalli Tilmora.</translation>
+    </message>
+    <message>
+        <source>%1 not set</source>
+        <translation>%1 non impostata</translation>
+    </message>
+    <message>
+        <source>tilmora: no graphical display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
+        <translation>tilmora: nessuno schermo grafico su cui aprire la finestra (non è impostata né DISPLAY né WAYLAND_DISPLAY). Avvii Tilmora dal desktop, oppure tramite ssh con l&apos;inoltro X (ssh -X).</translation>
+    </message>
+    <message>
+        <source>tilmora: no graphical display to open the window on (no display platform could start with %1, %2, %3). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
+        <translation>tilmora: nessuno schermo grafico su cui aprire la finestra (nessuna piattaforma grafica si è avviata con %1, %2, %3). Avvii Tilmora dal desktop, oppure tramite ssh con l&apos;inoltro X (ssh -X).</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Please enter a search query in the search field.</source>
+        <translation>Inserisca un termine di ricerca nel campo di ricerca.</translation>
+    </message>
+    <message>
+        <source>The search query contains a character that cannot be passed to the browser.</source>
+        <translation>Il termine di ricerca contiene un carattere che non può essere passato al browser.</translation>
+    </message>
+    <message>
+        <source>Please select at least one search site.</source>
+        <translation>Selezioni almeno un sito di ricerca.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. Install browser first!</source>
+        <translation>Impossibile aprire l&apos;indirizzo. Installi prima un browser!</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The browser &quot;%1&quot; could not be started: it is not the desktop entry of an installed program.</source>
+        <translation>Impossibile aprire l&apos;indirizzo. Non è stato possibile avviare il browser «%1»: non è la voce desktop di un programma installato.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The browser &quot;%1&quot; could not be started: %2.</source>
+        <translation>Impossibile aprire l&apos;indirizzo. Non è stato possibile avviare il browser «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The program &quot;%1&quot; could not be started: %2.</source>
+        <translation>Impossibile aprire l&apos;indirizzo. Non è stato possibile avviare il programma «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The search address is longer than the system allows.</source>
+        <translation>Impossibile aprire l&apos;indirizzo. L&apos;indirizzo di ricerca è più lungo di quanto consenta il sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>Howto</name>
+    <message>
+        <source>1. Enter Lego set number, set name, phrase, or keyword into the search box.</source>
+        <translation>1. Inserisca un numero di set Lego, un nome di set, una frase o una parola chiave nella casella di ricerca.</translation>
+    </message>
+    <message>
+        <source>2. Click which websites you would like to include in your search.</source>
+        <translation>2. Faccia clic sui siti web da includere nella ricerca.</translation>
+    </message>
+    <message>
+        <source>3. Hit &apos;Enter&apos; or click the &apos;Search&apos; button.</source>
+        <translation>3. Prema Invio o faccia clic sul pulsante «Cerca».</translation>
+    </message>
+    <message>
+        <source>4. A browser window will open for each website you chose and display results.</source>
+        <translation>4. Per ogni sito web scelto si aprirà una finestra del browser con i risultati.</translation>
+    </message>
+    <message>
+        <source>To save your search settings, use &quot;Save Current Settings&quot; in the File Menu.</source>
+        <translation>Per salvare le impostazioni di ricerca, usi «Salva impostazioni correnti» nel menu File.</translation>
+    </message>
+    <message>
+        <source>To load default settings, use &quot;Load Default Settings&quot; in the File Menu.</source>
+        <translation>Per caricare le impostazioni predefinite, usi «Carica impostazioni predefinite» nel menu File.</translation>
+    </message>
+    <message>
+        <source>Tilmora - Howto</source>
+        <translation>Tilmora - Come si usa</translation>
+    </message>
+</context>
+<context>
+    <name>PopupProcess</name>
+    <message>
+        <source>Unable to open the quick-search popup: its program %1 could not be started (%2).</source>
+        <translation>Impossibile aprire la finestra di ricerca rapida: non è stato possibile avviare il suo programma %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to open the quick-search popup: its program %1 ended before its window opened.</source>
+        <translation>Impossibile aprire la finestra di ricerca rapida: il suo programma %1 è terminato prima che si aprisse la finestra.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
+        <translation>La finestra di ricerca rapida non è installata. Installi il pacchetto tilmora-quicksearch per usarla.</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUnavailable</name>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
+        <translation>La finestra di ricerca rapida non fa parte di questa versione di Tilmora per Windows. Spunti uno o più siti per cercarli nel browser web.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
+        <translation>Impossibile salvare le impostazioni in %1: non si può scrivere nella cartella %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a file, not a folder.</source>
+        <translation>Impossibile salvare le impostazioni in %1: %2 è un file, non una cartella.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is a folder, not a file.</source>
+        <translation>Impossibile salvare le impostazioni in %1: è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is not an ordinary file.</source>
+        <translation>Impossibile salvare le impostazioni in %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be read.</source>
+        <translation>Impossibile salvare le impostazioni in %1: il file non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is read-only.</source>
+        <translation>Impossibile salvare le impostazioni in %1: il file è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be written to.</source>
+        <translation>Impossibile salvare le impostazioni in %1: non si può scrivere nel file.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is larger than 1 MiB.</source>
+        <translation>Impossibile salvare le impostazioni in %1: il file è più grande di 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
+        <translation>Impossibile salvare le impostazioni in %1: con le impostazioni supererebbe 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the disk is full.</source>
+        <translation>Impossibile salvare le impostazioni in %1: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
+        <translation>Impossibile salvare le impostazioni in %1: un altro Tilmora sta salvando le sue impostazioni.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is in the way.</source>
+        <translation>Impossibile salvare le impostazioni in %1: %2 è d&apos;intralcio.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Impossibile salvare le impostazioni in %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Tilmora</source>
+        <translation>Informazioni su Tilmora</translation>
+    </message>
+    <message>
+        <source>© 2026 Tilmora developers</source>
+        <translation>© 2026 Il team di Tilmora</translation>
+    </message>
+    <message>
+        <source>Tilmora icon</source>
+        <translation>Icona di Tilmora</translation>
+    </message>
+    <message>
+        <source>Tilmora - Easter Egg</source>
+        <translation>Tilmora - Uovo di Pasqua</translation>
+    </message>
+    <message>
+        <source>There are no Easter Eggs in this program!!!</source>
+        <translation>In questo programma non ci sono uova di Pasqua!!!</translation>
+    </message>
+</context>
+<context>
+    <name>frmPopup</name>
+    <message>
+        <source>Tilmora - Lugnet Set Popup</source>
+        <translation>Tilmora - Ricerca rapida di set su Lugnet</translation>
+    </message>
+    <message>
+        <source>Lugnet set quick search</source>
+        <translation>Ricerca rapida di set su Lugnet</translation>
+    </message>
+</context>
+<context>
+    <name>frmTilmora</name>
+    <message>
+        <source>Search Site(s)</source>
+        <translation>Siti di ricerca</translation>
+    </message>
+    <message>
+        <source>Enter search query here:</source>
+        <translation>Termine di ricerca:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Cerca</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize while searching</source>
+        <translation>Riduci a &amp;icona mentre cerca</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default Settings</source>
+        <translation>Carica impostazioni pre&amp;definite</translation>
+    </message>
+    <message>
+        <source>Load &amp;Custom Settings</source>
+        <translation>Carica impostazioni &amp;personali</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Settings</source>
+        <translation>&amp;Salva impostazioni correnti</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Ch&amp;eck all Search Sites</source>
+        <translation>Seleziona &amp;tutti i siti</translation>
+    </message>
+    <message>
+        <source>&amp;Uncheck all Search Sites</source>
+        <translation>&amp;Deseleziona tutti i siti</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Howto...</source>
+        <translation>&amp;Come si usa...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <source>Do you want to save your current settings?</source>
+        <translation>Vuole salvare le impostazioni correnti?</translation>
+    </message>
+</context>
+<context>
+    <name>frmwarning</name>
+    <message>
+        <source>Tilmora - Alert!</source>
+        <translation>Tilmora - Attenzione!</translation>
+    </message>
+    <message>
+        <source>A browser window will open for EACH search site you checked.</source>
+        <translation>Si aprirà una finestra del browser per OGNI sito di ricerca spuntato.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to continue?</source>
+        <translation>Vuole davvero continuare?</translation>
+    </message>
+    <message>
+        <source>In the future, do not show this warning</source>
+        <translation>Non mostrare più questo avviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tilmora: unexpected argument &apos;%1&apos;</source>
+        <translation>tilmora: oväntat argument ”%1”</translation>
+    </message>
+    <message>
+        <source>tilmora: unrecognized option &apos;%1&apos;</source>
+        <translation>tilmora: okänd flagga ”%1”</translation>
+    </message>
+    <message>
+        <source>Usage: tilmora [OPTION]
+Search brick collector sites for a set number, name or keyword: type it, tick
+the sites and press Enter, and Tilmora opens the default web browser once for
+every ticked site.
+
+  --help     show this help and exit
+  --version  show the version and exit
+
+Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+</source>
+        <translation>Användning: tilmora [FLAGGA]
+Sök efter ett setnummer, ett namn eller ett nyckelord på webbplatser för
+samlare av byggklossar: skriv in det, markera webbplatserna och tryck på Retur,
+så öppnar Tilmora standardwebbläsaren en gång för varje markerad webbplats.
+
+  --help     visa denna hjälp och avsluta
+  --version  visa versionen och avsluta
+
+Allt annat väljs i fönstret; man tilmora listar kortkommandona (på engelska).
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>tilmora: the windows could not be opened (Qt&apos;s Windows platform did not start). Reinstall Tilmora.</source>
+        <translation>tilmora: fönstren kunde inte öppnas (Qt:s Windows-plattform startade inte). Installera om Tilmora.</translation>
+    </message>
+    <message>
+        <source>%1 not set</source>
+        <translation>%1 inte satt</translation>
+    </message>
+    <message>
+        <source>tilmora: no graphical display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
+        <translation>tilmora: ingen grafisk skärm att öppna fönstret på (varken DISPLAY eller WAYLAND_DISPLAY är satt). Starta Tilmora från skrivbordet, eller över ssh med X-vidarebefordran (ssh -X).</translation>
+    </message>
+    <message>
+        <source>tilmora: no graphical display to open the window on (no display platform could start with %1, %2, %3). Start Tilmora from your desktop, or over ssh with X forwarding (ssh -X).</source>
+        <translation>tilmora: ingen grafisk skärm att öppna fönstret på (ingen skärmplattform kunde starta med %1, %2, %3). Starta Tilmora från skrivbordet, eller över ssh med X-vidarebefordran (ssh -X).</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Please enter a search query in the search field.</source>
+        <translation>Ange en sökfråga i sökfältet.</translation>
+    </message>
+    <message>
+        <source>The search query contains a character that cannot be passed to the browser.</source>
+        <translation>Sökfrågan innehåller ett tecken som inte kan skickas till webbläsaren.</translation>
+    </message>
+    <message>
+        <source>Please select at least one search site.</source>
+        <translation>Markera minst en webbplats att söka på.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. Install browser first!</source>
+        <translation>Det går inte att öppna adressen. Installera en webbläsare först!</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The browser &quot;%1&quot; could not be started: it is not the desktop entry of an installed program.</source>
+        <translation>Det går inte att öppna adressen. Webbläsaren ”%1” kunde inte startas: den är inte skrivbordsfilen för ett installerat program.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The browser &quot;%1&quot; could not be started: %2.</source>
+        <translation>Det går inte att öppna adressen. Webbläsaren ”%1” kunde inte startas: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The program &quot;%1&quot; could not be started: %2.</source>
+        <translation>Det går inte att öppna adressen. Programmet ”%1” kunde inte startas: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open URL. The search address is longer than the system allows.</source>
+        <translation>Det går inte att öppna adressen. Sökadressen är längre än systemet tillåter.</translation>
+    </message>
+</context>
+<context>
+    <name>Howto</name>
+    <message>
+        <source>1. Enter Lego set number, set name, phrase, or keyword into the search box.</source>
+        <translation>1. Skriv ett Lego-setnummer, ett setnamn, en fras eller ett nyckelord i sökrutan.</translation>
+    </message>
+    <message>
+        <source>2. Click which websites you would like to include in your search.</source>
+        <translation>2. Klicka på de webbplatser som du vill ta med i sökningen.</translation>
+    </message>
+    <message>
+        <source>3. Hit &apos;Enter&apos; or click the &apos;Search&apos; button.</source>
+        <translation>3. Tryck på Retur eller klicka på knappen ”Sök”.</translation>
+    </message>
+    <message>
+        <source>4. A browser window will open for each website you chose and display results.</source>
+        <translation>4. Ett webbläsarfönster med resultaten öppnas för varje webbplats som du valde.</translation>
+    </message>
+    <message>
+        <source>To save your search settings, use &quot;Save Current Settings&quot; in the File Menu.</source>
+        <translation>Spara dina sökinställningar med ”Spara aktuella inställningar” i menyn Arkiv.</translation>
+    </message>
+    <message>
+        <source>To load default settings, use &quot;Load Default Settings&quot; in the File Menu.</source>
+        <translation>Läs in standardinställningarna med ”Läs in standardinställningar” i menyn Arkiv.</translation>
+    </message>
+    <message>
+        <source>Tilmora - Howto</source>
+        <translation>Tilmora - Instruktioner</translation>
+    </message>
+</context>
+<context>
+    <name>PopupProcess</name>
+    <message>
+        <source>Unable to open the quick-search popup: its program %1 could not be started (%2).</source>
+        <translation>Det går inte att öppna snabbsökningsfönstret: dess program %1 kunde inte startas (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to open the quick-search popup: its program %1 ended before its window opened.</source>
+        <translation>Det går inte att öppna snabbsökningsfönstret: dess program %1 avslutades innan fönstret öppnades.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
+        <translation>Snabbsökningsfönstret är inte installerat. Installera paketet tilmora-quicksearch för att använda det.</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUnavailable</name>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
+        <translation>Snabbsökningsfönstret ingår inte i den här versionen av Tilmora för Windows. Markera en eller flera webbplatser för att söka på dem i din webbläsare.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>The settings could not be saved to %1: the folder %2 cannot be written to.</source>
+        <translation>Inställningarna kunde inte sparas i %1: det går inte att skriva i mappen %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a file, not a folder.</source>
+        <translation>Inställningarna kunde inte sparas i %1: %2 är en fil, inte en mapp.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is a folder, not a file.</source>
+        <translation>Inställningarna kunde inte sparas i %1: det är en mapp, inte en fil.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: it is not an ordinary file.</source>
+        <translation>Inställningarna kunde inte sparas i %1: det är inte en vanlig fil.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be read.</source>
+        <translation>Inställningarna kunde inte sparas i %1: filen kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is read-only.</source>
+        <translation>Inställningarna kunde inte sparas i %1: filen är skrivskyddad.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file cannot be written to.</source>
+        <translation>Inställningarna kunde inte sparas i %1: det går inte att skriva till filen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the file is larger than 1 MiB.</source>
+        <translation>Inställningarna kunde inte sparas i %1: filen är större än 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the settings would make it larger than 1 MiB.</source>
+        <translation>Inställningarna kunde inte sparas i %1: inställningarna skulle göra den större än 1 MiB.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: the disk is full.</source>
+        <translation>Inställningarna kunde inte sparas i %1: disken är full.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: another Tilmora is saving its settings.</source>
+        <translation>Inställningarna kunde inte sparas i %1: en annan Tilmora sparar sina inställningar.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is in the way.</source>
+        <translation>Inställningarna kunde inte sparas i %1: %2 är i vägen.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Inställningarna kunde inte sparas i %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Tilmora</source>
+        <translation>Om Tilmora</translation>
+    </message>
+    <message>
+        <source>© 2026 Tilmora developers</source>
+        <translation>© 2026 Tilmoras utvecklare</translation>
+    </message>
+    <message>
+        <source>Tilmora icon</source>
+        <translation>Tilmora-ikon</translation>
+    </message>
+    <message>
+        <source>Tilmora - Easter Egg</source>
+        <translation>Tilmora - Påskägg</translation>
+    </message>
+    <message>
+        <source>There are no Easter Eggs in this program!!!</source>
+        <translation>Det finns inga påskägg i det här programmet!!!</translation>
+    </message>
+</context>
+<context>
+    <name>frmPopup</name>
+    <message>
+        <source>Tilmora - Lugnet Set Popup</source>
+        <translation>Tilmora - Snabbsökning av set på Lugnet</translation>
+    </message>
+    <message>
+        <source>Lugnet set quick search</source>
+        <translation>Snabbsökning av set på Lugnet</translation>
+    </message>
+</context>
+<context>
+    <name>frmTilmora</name>
+    <message>
+        <source>Search Site(s)</source>
+        <translation>Sökwebbplatser</translation>
+    </message>
+    <message>
+        <source>Enter search query here:</source>
+        <translation>Skriv sökfrågan här:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Sök</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize while searching</source>
+        <translation>&amp;Minimera vid sökning</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default Settings</source>
+        <translation>Läs in &amp;standardinställningar</translation>
+    </message>
+    <message>
+        <source>Load &amp;Custom Settings</source>
+        <translation>Läs in &amp;egna inställningar</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Settings</source>
+        <translation>S&amp;para aktuella inställningar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Redigera</translation>
+    </message>
+    <message>
+        <source>Ch&amp;eck all Search Sites</source>
+        <translation>&amp;Markera alla webbplatser</translation>
+    </message>
+    <message>
+        <source>&amp;Uncheck all Search Sites</source>
+        <translation>A&amp;vmarkera alla webbplatser</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>&amp;Howto...</source>
+        <translation>&amp;Instruktioner...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Om...</translation>
+    </message>
+    <message>
+        <source>Do you want to save your current settings?</source>
+        <translation>Vill du spara dina aktuella inställningar?</translation>
+    </message>
+</context>
+<context>
+    <name>frmwarning</name>
+    <message>
+        <source>Tilmora - Alert!</source>
+        <translation>Tilmora - Varning!</translation>
+    </message>
+    <message>
+        <source>A browser window will open for EACH search site you checked.</source>
+        <translation>Ett webbläsarfönster öppnas för VARJE webbplats som du har markerat.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to continue?</source>
+        <translation>Är du säker på att du vill fortsätta?</translation>
+    </message>
+    <message>
+        <source>In the future, do not show this warning</source>
+        <translation>Visa inte den här varningen igen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+</context>
+</TS>
