@@ -33,6 +33,10 @@ webový prohlížeč jednou pro každý zaškrtnutý web.
 Vše ostatní se volí v okně; man tilmora uvádí klávesové zkratky (anglicky).
 </translation>
     </message>
+    <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: chyba zápisu: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -87,6 +91,10 @@ Vše ostatní se volí v okně; man tilmora uvádí klávesové zkratky (anglick
         <source>Unable to open URL. The search address is longer than the system allows.</source>
         <translation>Adresu nelze otevřít. Vyhledávací adresa je delší, než systém dovoluje.</translation>
     </message>
+    <message>
+        <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
+        <translation>Adresu nelze otevřít. Seznam programů pracovního prostředí nelze přečíst: čtení „%1“ nekončí. Odkaz v této složce možná vede zpět do ní.</translation>
+    </message>
 </context>
 <context>
     <name>Howto</name>
@@ -139,6 +147,10 @@ Vše ostatní se volí v okně; man tilmora uvádí klávesové zkratky (anglick
     <message>
         <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
         <translation>Okno rychlého hledání není součástí tohoto sestavení aplikace Tilmora pro Windows. Zaškrtněte jeden nebo více webů a prohledejte je ve webovém prohlížeči.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows.</source>
+        <translation>Okno rychlého hledání není součástí tohoto sestavení Tilmory pro Windows.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +229,10 @@ Vše ostatní se volí v okně; man tilmora uvádí klávesové zkratky (anglick
     <message>
         <source>There are no Easter Eggs in this program!!!</source>
         <translation>V tomto programu nejsou žádná velikonoční vajíčka!!!</translation>
+    </message>
+    <message>
+        <source>Tilmora version %1</source>
+        <translation>Tilmora verze %1</translation>
     </message>
 </context>
 <context>

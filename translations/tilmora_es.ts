@@ -34,6 +34,10 @@ Todo lo demás se elige en la ventana; man tilmora enumera sus atajos de
 teclado (en inglés).
 </translation>
     </message>
+    <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: error de escritura: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -88,6 +92,10 @@ teclado (en inglés).
         <source>Unable to open URL. The search address is longer than the system allows.</source>
         <translation>No se puede abrir la dirección. La dirección de búsqueda es más larga de lo que permite el sistema.</translation>
     </message>
+    <message>
+        <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
+        <translation>No se puede abrir la dirección. No se puede leer la lista de programas del escritorio: la lectura de «%1» no termina. Puede que un enlace dentro de ella lleve de vuelta a ella.</translation>
+    </message>
 </context>
 <context>
     <name>Howto</name>
@@ -140,6 +148,10 @@ teclado (en inglés).
     <message>
         <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
         <translation>La ventana de búsqueda rápida no forma parte de esta versión de Tilmora para Windows. Marque uno o más sitios para buscar en ellos con su navegador web.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows.</source>
+        <translation>La ventana de búsqueda rápida no forma parte de esta versión de Tilmora para Windows.</translation>
     </message>
 </context>
 <context>
@@ -218,6 +230,10 @@ teclado (en inglés).
     <message>
         <source>There are no Easter Eggs in this program!!!</source>
         <translation>¡¡¡En este programa no hay huevos de Pascua!!!</translation>
+    </message>
+    <message>
+        <source>Tilmora version %1</source>
+        <translation>Tilmora versión %1</translation>
     </message>
 </context>
 <context>

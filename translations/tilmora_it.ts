@@ -34,6 +34,10 @@ Tutto il resto si sceglie nella finestra; man tilmora elenca le scorciatoie
 da tastiera (in inglese).
 </translation>
     </message>
+    <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: errore di scrittura: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -88,6 +92,10 @@ da tastiera (in inglese).
         <source>Unable to open URL. The search address is longer than the system allows.</source>
         <translation>Impossibile aprire l&apos;indirizzo. L&apos;indirizzo di ricerca è più lungo di quanto consenta il sistema.</translation>
     </message>
+    <message>
+        <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
+        <translation>Impossibile aprire l&apos;indirizzo. Non è possibile leggere l&apos;elenco dei programmi del desktop: la lettura di «%1» non termina. Un collegamento al suo interno potrebbe rimandare alla cartella stessa.</translation>
+    </message>
 </context>
 <context>
     <name>Howto</name>
@@ -140,6 +148,10 @@ da tastiera (in inglese).
     <message>
         <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
         <translation>La finestra di ricerca rapida non fa parte di questa versione di Tilmora per Windows. Spunti uno o più siti per cercarli nel browser web.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows.</source>
+        <translation>La finestra di ricerca rapida non fa parte di questa versione di Tilmora per Windows.</translation>
     </message>
 </context>
 <context>
@@ -218,6 +230,10 @@ da tastiera (in inglese).
     <message>
         <source>There are no Easter Eggs in this program!!!</source>
         <translation>In questo programma non ci sono uova di Pasqua!!!</translation>
+    </message>
+    <message>
+        <source>Tilmora version %1</source>
+        <translation>Tilmora versione %1</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,10 @@ Everything else is chosen in the window; man tilmora lists its keyboard shortcut
 man tilmora に記載されています (英語)。
 </translation>
     </message>
+    <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: 書き込みエラー: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -88,6 +92,10 @@ man tilmora に記載されています (英語)。
         <source>Unable to open URL. The search address is longer than the system allows.</source>
         <translation>URL を開けません。検索アドレスがシステムの上限より長くなっています。</translation>
     </message>
+    <message>
+        <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
+        <translation>URL を開けません。デスクトップのプログラム一覧を読み取れません: 「%1」の読み取りが終わりません。その中のリンクがそのフォルダー自体を指している可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>Howto</name>
@@ -140,6 +148,10 @@ man tilmora に記載されています (英語)。
     <message>
         <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
         <translation>クイック検索ポップアップは、この Windows 版 Tilmora には含まれていません。サイトを 1 つ以上チェックして、ウェブブラウザーで検索してください。</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows.</source>
+        <translation>クイック検索ポップアップは、この Windows 版 Tilmora には含まれていません。</translation>
     </message>
 </context>
 <context>
@@ -218,6 +230,10 @@ man tilmora に記載されています (英語)。
     <message>
         <source>There are no Easter Eggs in this program!!!</source>
         <translation>このプログラムにイースターエッグはありません!!!</translation>
+    </message>
+    <message>
+        <source>Tilmora version %1</source>
+        <translation>Tilmora バージョン %1</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@ Wszystko inne wybiera się w oknie; man tilmora wymienia skróty klawiszowe
 (po angielsku).
 </translation>
     </message>
+    <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: błąd zapisu: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -89,6 +93,10 @@ Wszystko inne wybiera się w oknie; man tilmora wymienia skróty klawiszowe
         <source>Unable to open URL. The search address is longer than the system allows.</source>
         <translation>Nie można otworzyć adresu. Adres wyszukiwania jest dłuższy, niż pozwala system.</translation>
     </message>
+    <message>
+        <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
+        <translation>Nie można otworzyć adresu. Nie można odczytać listy programów pulpitu: odczyt „%1” nie kończy się. Być może znajduje się w nim dowiązanie prowadzące z powrotem do niego.</translation>
+    </message>
 </context>
 <context>
     <name>Howto</name>
@@ -141,6 +149,10 @@ Wszystko inne wybiera się w oknie; man tilmora wymienia skróty klawiszowe
     <message>
         <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
         <translation>Okno szybkiego wyszukiwania nie jest częścią tej wersji programu Tilmora dla systemu Windows. Proszę zaznaczyć jedną lub więcej stron, aby przeszukać je w przeglądarce internetowej.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows.</source>
+        <translation>Okno szybkiego wyszukiwania nie jest częścią tej wersji Tilmory dla systemu Windows.</translation>
     </message>
 </context>
 <context>
@@ -219,6 +231,10 @@ Wszystko inne wybiera się w oknie; man tilmora wymienia skróty klawiszowe
     <message>
         <source>There are no Easter Eggs in this program!!!</source>
         <translation>W tym programie nie ma żadnych jajek wielkanocnych!!!</translation>
+    </message>
+    <message>
+        <source>Tilmora version %1</source>
+        <translation>Tilmora wersja %1</translation>
     </message>
 </context>
 <context>

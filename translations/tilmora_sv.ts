@@ -33,6 +33,10 @@ så öppnar Tilmora standardwebbläsaren en gång för varje markerad webbplats.
 Allt annat väljs i fönstret; man tilmora listar kortkommandona (på engelska).
 </translation>
     </message>
+    <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: skrivfel: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -87,6 +91,10 @@ Allt annat väljs i fönstret; man tilmora listar kortkommandona (på engelska).
         <source>Unable to open URL. The search address is longer than the system allows.</source>
         <translation>Det går inte att öppna adressen. Sökadressen är längre än systemet tillåter.</translation>
     </message>
+    <message>
+        <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
+        <translation>Det går inte att öppna adressen. Skrivbordets programlista kan inte läsas: läsningen av ”%1” tar aldrig slut. En länk i mappen kan leda tillbaka in i den.</translation>
+    </message>
 </context>
 <context>
     <name>Howto</name>
@@ -139,6 +147,10 @@ Allt annat väljs i fönstret; man tilmora listar kortkommandona (på engelska).
     <message>
         <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
         <translation>Snabbsökningsfönstret ingår inte i den här versionen av Tilmora för Windows. Markera en eller flera webbplatser för att söka på dem i din webbläsare.</translation>
+    </message>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows.</source>
+        <translation>Snabbsökningsfönstret ingår inte i den här versionen av Tilmora för Windows.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +229,10 @@ Allt annat väljs i fönstret; man tilmora listar kortkommandona (på engelska).
     <message>
         <source>There are no Easter Eggs in this program!!!</source>
         <translation>Det finns inga påskägg i det här programmet!!!</translation>
+    </message>
+    <message>
+        <source>Tilmora version %1</source>
+        <translation>Tilmora version %1</translation>
     </message>
 </context>
 <context>

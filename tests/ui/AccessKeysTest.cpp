@@ -25,8 +25,7 @@ namespace {
 
 class NoLauncher : public UrlLauncher {
 public:
-    void LaunchUrl(const std::string& /*address*/, LauncherUi& /*ui*/,
-                   WholeWaitCount& /*wholeWaits*/) override {}
+    void LaunchUrls(const std::vector<std::string>& /*addresses*/, LauncherUi& /*ui*/) override {}
 };
 
 class NoPopup : public PopupOpener {
