@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -19,6 +20,9 @@ namespace {
 // the wait goes on as long again.
 constexpr double kReadyPerWindowTime = 2.0;
 
+// How each wait ended, for a search that went wrong: QT_LOGGING_RULES=tilmora.launch.debug=true.
+Q_LOGGING_CATEGORY(launchWait, "tilmora.launch", QtWarningMsg)
+
 } // namespace
 
 bool WaitForBrowser(const ProcessStart& started, std::chrono::milliseconds cap) {
@@ -28,17 +32,26 @@ bool WaitForBrowser(const ProcessStart& started, std::chrono::milliseconds cap) 
     clock.start();
     // A pidfd becomes readable when its process ends.
     QSocketNotifier ended(static_cast<qintptr>(started.process.Get()), QSocketNotifier::Read);
-    QObject::connect(&ended, &QSocketNotifier::activated, &loop, [&loop] { loop.exit(kAnswered); });
+    QObject::connect(&ended, &QSocketNotifier::activated, &loop, [&] {
+        qCDebug(launchWait) << "process" << started.processId << "ended after" << clock.elapsed() << "ms";
+        loop.exit(kAnswered);
+    });
     // A coarse timer may fire up to a twentieth early.
     QTimer bound;
     bound.setTimerType(Qt::PreciseTimer);
     bound.setSingleShot(true);
-    QObject::connect(&bound, &QTimer::timeout, &loop, [&loop] { loop.exit(0); });
+    QObject::connect(&bound, &QTimer::timeout, &loop, [&] {
+        qCDebug(launchWait) << "process" << started.processId << "gave no sign within" << cap.count() << "ms";
+        loop.exit(0);
+    });
     bound.start(cap);
     QTimer settle;
     settle.setTimerType(Qt::PreciseTimer);
     settle.setSingleShot(true);
-    QObject::connect(&settle, &QTimer::timeout, &loop, [&loop] { loop.exit(kAnswered); });
+    QObject::connect(&settle, &QTimer::timeout, &loop, [&] {
+        qCDebug(launchWait) << "process" << started.processId << "ready after" << clock.elapsed() << "ms";
+        loop.exit(kAnswered);
+    });
     const auto window = WatchFirstWindow(started, [&](double windowDueFactor) {
         // The bound is for a start that gives no sign. After one, ending the wait early would
         // hand the next address to a browser not ready for it, and a whole wait would send the
@@ -52,6 +65,8 @@ bool WaitForBrowser(const ProcessStart& started, std::chrono::milliseconds cap) 
         const auto readyAt =
             std::min(sinceStart * windowDueFactor, std::chrono::duration<double, std::milli>(cap)) *
             kReadyPerWindowTime;
+        qCDebug(launchWait) << "process" << started.processId << "window sign after" << clock.elapsed()
+                            << "ms, due at" << windowDueFactor << "times that";
         settle.start(std::chrono::duration_cast<std::chrono::milliseconds>(readyAt - sinceStart));
     });
     return loop.exec() == kAnswered;
