@@ -15,8 +15,8 @@ namespace {
 // request (docs/architecture.md): Firefox shows its first window 1.8 to 2.4 times
 // as long after its start as it takes to claim its D-Bus name, and asks for the
 // address it started with 2.0 to 2.7 times as long after, quiet or on busy cores;
-// before that an address handed over may be lost. Three and a half times leaves a
-// quarter above the latest of those. The name is the sign, the ready time is told
+// before that an address handed over may be lost. Three and a half times leaves
+// more than a quarter above the latest. The name is the sign, the ready time is told
 // with it: the wait's bound is for a start that gives no sign at all.
 constexpr double kReadyPerNameTime = 3.5;
 // A tree that claims no name (Chromium) is taken as up once its processor use
