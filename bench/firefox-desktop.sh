@@ -1,11 +1,16 @@
 # Sourced by the Firefox goals: a private desktop with Firefox ESR as its default browser, the
-# local HTTP server that counts its page requests, the launch probe and the query. The
+# local HTTP server that counts its page requests, the launch probe and the query. The desktop
+# is Xvfb and openbox, or headless weston where the goal sets bench_display=wayland first; the
 # Chromium goals set `bench_browser=chromium` first.
 source "$here/../../tests/support/desktop-session.sh"
 source "$here/../../tests/support/real-browser.sh"
 on_exit() { end_browser; }
 use_scratch_home
-start_session
+if [[ ${bench_display:-x11} == wayland ]]; then
+    start_wayland_session
+else
+    start_session
+fi
 register_real_browser "${bench_browser:-firefox-esr}" >&2
 start_request_server "$TILMORA_BUILD/bin/quick-search-server" >&2
 probe="$TILMORA_BUILD/bin/tilmora-launch-probe"

@@ -4,16 +4,22 @@
 # what a user could do by hand at best: `firefox-esr URL`, the wait until it has asked for that
 # address (the moment it takes the next one safely: an address handed over between its first
 # window and then is now and then lost), then fourteen `firefox-esr URL` forwards one after
-# another. Medians of alternating rounds, on every core and on two (taskset -c 0,1).
+# another. Medians of alternating rounds, on every core and on two (taskset -c 0,1); with the
+# argument wayland, on every core of headless weston (firefox-cold-wayland.sh).
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 if [[ -z "${TILMORA_OWN_BUS:-}" ]]; then
     exec env TILMORA_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
+[[ "${1:-}" != wayland ]] || bench_display=wayland
 source "$here/../firefox-desktop.sh"
 
 has_window() {
-    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'
+    if [[ ${bench_display:-x11} == wayland ]]; then
+        top_level_windows | grep -q -i '^firefox'
+    else
+        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'
+    fi
 }
 
 # Firefox's own processes among those of the scratch home, which also holds the X server's.
@@ -90,5 +96,12 @@ rounds() {
 }
 
 # One row alone with its name as the argument.
-[[ "${1:-}" == *_2cores ]] || rounds "" search.firefox15_cold_vs_ready
-[[ "${1:-}" == search.firefox15_cold_vs_ready ]] || rounds 0,1 search.firefox15_cold_vs_ready_2cores
+case "${1:-}" in
+wayland) rounds "" search.firefox15_cold_vs_ready_wayland ;;
+search.firefox15_cold_vs_ready) rounds "" search.firefox15_cold_vs_ready ;;
+*_2cores) rounds 0,1 search.firefox15_cold_vs_ready_2cores ;;
+*)
+    rounds "" search.firefox15_cold_vs_ready
+    rounds 0,1 search.firefox15_cold_vs_ready_2cores
+    ;;
+esac

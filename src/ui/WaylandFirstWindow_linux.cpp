@@ -11,12 +11,14 @@ namespace tilmora {
 
 namespace {
 
-// Measured against the compositor's own window list (docs/architecture.md):
-// Firefox shows its first window 1.9 to 2.4 times as long after its start as it
-// takes to claim its D-Bus name, quiet or on busy cores alike; three times
-// leaves room for a run beyond those. The name is the sign, the window's time
-// is told with it: the wait's bound is for a start that gives no sign at all.
-constexpr double kWindowPerNameTime = 3.0;
+// Measured against the compositor's own window list and the first address's
+// request (docs/architecture.md): Firefox shows its first window 1.8 to 2.4 times
+// as long after its start as it takes to claim its D-Bus name, and asks for the
+// address it started with 2.0 to 2.7 times as long after, quiet or on busy cores;
+// before that an address handed over may be lost. Three and a half times leaves
+// more than a quarter above the latest. The name is the sign, the ready time is told
+// with it: the wait's bound is for a start that gives no sign at all.
+constexpr double kReadyPerNameTime = 3.5;
 // A tree that claims no name (Chromium) is taken as up once its processor use
 // has settled after the start's burst.
 constexpr std::chrono::milliseconds kSample{100};
@@ -61,7 +63,7 @@ private:
             }
             const QDBusReply<uint> owner = bus->servicePid(name);
             if (owner.isValid() && tree.contains(owner.value())) {
-                Shown(kWindowPerNameTime);
+                Shown(kReadyPerNameTime);
                 return;
             }
         }
@@ -79,14 +81,14 @@ private:
         }
         if (used >= kBurstMilliseconds && samples_.size() > kSettleSamples &&
             samples_.back() - samples_.front() <= kSettledMilliseconds) {
-            Shown(1.0);
+            Shown(kReadyPerWindowTime);
         }
     }
 
-    void Shown(double windowDueFactor) {
+    void Shown(double readyFactor) {
         sample_.stop();
         if (shown_) {
-            std::exchange(shown_, nullptr)(windowDueFactor);
+            std::exchange(shown_, nullptr)(readyFactor);
         }
     }
 

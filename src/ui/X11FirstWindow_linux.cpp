@@ -146,7 +146,7 @@ private:
     void Shown() {
         poll_.stop();
         if (shown_) {
-            std::exchange(shown_, nullptr)(1.0);
+            std::exchange(shown_, nullptr)(kReadyPerWindowTime);
         }
     }
 

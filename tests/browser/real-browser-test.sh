@@ -77,7 +77,9 @@ for line in open(sys.argv[2]):
 
 start_tilmora() {
     # Tilmora alone speaks on the accessibility bus; the browser starts as without it.
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=1 "$program" >"$work/tilmora-$1.log" 2>&1 &
+    # How each launch wait ended goes to its log, for a search that goes wrong.
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=1 QT_LOGGING_RULES=tilmora.launch.debug=true \
+        "$program" >"$work/tilmora-$1.log" 2>&1 &
     tilmora_pid=$!
     session_pids+=("$tilmora_pid")
 }
@@ -116,7 +118,10 @@ search() {
         "$press" tilmora "${control[@]}" || fail "$what: cannot work the ${control[0]} ${control[1]}"
     done
     step "$what: waiting for the fifteen tabs"
-    tab_strip_holds "$work/expected" "$rounds" 90 "$work/browser-start" || fail "$what: not the fifteen tabs in order"
+    # A strip that falls short says what the display shows: a question of the browser's, a
+    # second window, or nothing more.
+    tab_strip_holds "$work/expected" "$rounds" 90 "$work/browser-start" ||
+        fail "$what: not the fifteen tabs in order; windows: $(top_level_windows | paste -s -d ';')"
     only_the_browser_window "$what"
     starts=$(($(browser_starts) - starts))
     ((starts == starts_per_search)) || fail "$what: $starts starts of $browser, not $starts_per_search"

@@ -95,13 +95,14 @@ top_level_windows() {
     done
 }
 
-# The first top-level X window of this class (the second field of WM_CLASS, in any case).
-window_of_class() {
+# The top-level X windows of this class (the second field of WM_CLASS, in any case), one id a
+# line, in the order the window manager took them on.
+windows_of_class() {
     local window
     for window in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
-        xprop -id "$window" WM_CLASS | grep -q -i -F ", \"$1\"" && echo "$window" && return
+        xprop -id "$window" WM_CLASS | grep -q -i -F ", \"$1\"" && echo "$window"
     done
-    return 1
+    return 0
 }
 
 # A session bus of the scratch session's own and its accessibility bus, started at once, for a
@@ -183,7 +184,7 @@ activate_window() {
     return 1
 }
 
-# By number: xdotool gives ids in decimal, xprop (window_of_class) in hex.
+# By number: xdotool gives ids in decimal, xprop (windows_of_class) in hex.
 active_window_is() {
     local active
     active=$(xdotool getactivewindow 2>/dev/null) || return 1

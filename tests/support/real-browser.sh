@@ -34,14 +34,52 @@ browser_gone() {
 }
 
 # Closes the browser's window as a user does, by the window manager's close keystroke, and
-# waits until all of the browser has gone. X11 only: headless weston has no seat to send
-# keys from, and a browser ended by a signal leaves a profile that crashed, not a used one.
+# waits until all of the browser has gone. While it has not, it looks at the screen: a window of
+# the browser's beside its main one is a question of its own, answered by its default button
+# (Return); its main window still there gets the focus again, Return for a question drawn inside
+# it (which X shows as no window of its own), then the keystroke again; no window left means it
+# is shutting down, which Firefox's own watchdog ends within a minute and a half. Fails after
+# three tries, saying what was on the screen. X11 only: headless weston has no seat to
+# send keys from, and a browser ended by a signal leaves a profile that crashed, not a used one.
 close_browser() {
-    local window
-    window=$(window_of_class "${browser_folder##*/}") || return 1
-    activate_window "$window" || return 1
-    xdotool key --clearmodifiers alt+F4
-    wait_until 60 browser_gone
+    local try windows
+    for try in 1 2 3; do
+        windows=$(windows_of_class "${browser_folder##*/}")
+        if [[ -z $windows ]]; then
+            wait_until 90 browser_gone && return 0
+            echo "no window of $browser left, but it did not end within 90 s: $(browser_state)"
+            return 1
+        fi
+        if (($(wc -l <<<"$windows") > 1)); then
+            echo "try $try: $browser asks: $(window_title "$(tail -n 1 <<<"$windows")"); answering Return"
+            activate_window "$(tail -n 1 <<<"$windows")" || { screen_state; return 1; }
+            xdotool key --clearmodifiers Return
+        else
+            activate_window "$windows" || { screen_state; return 1; }
+            ((try == 1)) || xdotool key --clearmodifiers Return
+            xdotool key --clearmodifiers alt+F4
+        fi
+        wait_until 20 browser_gone && return 0
+        echo "try $try: $browser still running 20 s after the key; $(screen_state)"
+    done
+    return 1
+}
+
+window_title() {
+    xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = //p'
+}
+
+# What is on the screen and what is left of the browser, for a close that did not come.
+screen_state() {
+    local active
+    active=$(xdotool getactivewindow getwindowname 2>/dev/null) || active="none"
+    echo "windows: $(top_level_windows | paste -s -d ';'); the focus: $active; $(browser_state)"
+}
+
+browser_state() {
+    local pids
+    pids=$(own_browser_processes | paste -s -d,)
+    echo "the browser's processes: ${pids:-none}${pids:+ ($(ps -o stat=,comm= -p "$pids" | sort | uniq -c | paste -s -d ' '))}"
 }
 
 # Ends whatever is left of the browser, at once.
