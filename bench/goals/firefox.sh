@@ -20,12 +20,15 @@ seen=15
 for round in 1 2 3 4 5; do
     start=$(now)
     "$probe" --host "$host" "$work/query" "${all_site_boxes[@]}" >/dev/null 2>&1
-    ours=$(until_requests "$start" $((seen += 15)))
+    # Counted out here: an expansion inside $(...) changes the subshell's copy alone.
+    seen=$((seen + 15))
+    ours=$(until_requests "$start" "$seen")
     start=$(now)
     while read -r address; do
         firefox-esr "$address" >/dev/null 2>&1
     done <"$work/addresses"
-    theirs=$(until_requests "$start" $((seen += 15)))
+    seen=$((seen + 15))
+    theirs=$(until_requests "$start" "$seen")
     echo "firefox bench: round $round: search $ours ms, 15 firefox-esr commands $theirs ms" >&2
     echo "$ours $theirs"
 done >"$work/times"
