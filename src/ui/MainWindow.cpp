@@ -7,6 +7,7 @@
 #include "search/SearchAddress.h"
 #include "search/SearchRun.h"
 #include "settings/SettingsLoadSave.h"
+#include "settings/SettingsStartup.h"
 #include "ui/AboutBox.h"
 #include "ui/AlertDialog.h"
 #include "ui/BrowserWait.h"
@@ -114,7 +115,7 @@ MainWindow::MainWindow(const MainWindowParts& parts)
     CentreOnScreen(*this);
     alert_ = new AlertDialog(parts_.selection, this, parts_.layoutFactor);
     parts_.selection.AddObserver(this);
-    LoadCustomSettings(parts_.selection, parts_.settingsFiles);
+    LoadStartupSettings(parts_.selection, parts_.settingsFiles);
     searchBox_->setFocus();
 }
 
