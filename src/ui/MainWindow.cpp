@@ -16,6 +16,7 @@
 #include "ui/ModalBox.h"
 #include "ui/SaveFailureText.h"
 #include "ui/SearchBox.h"
+#include "ui/WorkAside.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -397,6 +398,18 @@ MessageAnswer MainWindow::AskSaveOnExit() {
 void MainWindow::ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) {
     ShowModalBox(this, {kProgramTitle, SaveFailureText(file, failure).toStdString(), QMessageBox::Warning,
                         ModalBoxButtons::Ok});
+}
+
+WriteError MainWindow::RunSave(const std::function<WriteError()>& save) {
+    // The busy pointer of a search stays when a save runs inside its wait.
+    const bool busyBefore = testAttribute(Qt::WA_SetCursor);
+    setCursor(Qt::BusyCursor);
+    WriteError error;
+    RunAside([&] { error = save(); });
+    if (!busyBefore) {
+        unsetCursor();
+    }
+    return error;
 }
 
 } // namespace tilmora
