@@ -276,8 +276,11 @@ int NameFile(int fd, const fs::path& temporary) {
     return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
-std::optional<WriteFailure> WriteTemporary(const fs::path& temporary, const std::string& content,
-                                           const FileRead& old) {
+// Writes the new file and renames it over the target. An unnamed file is linked and renamed
+// in two calls straight after each other, so that its temporary name lives for that instant
+// alone; its descriptor closes afterwards, as fsync has already seen every write error.
+std::optional<WriteFailure> WriteAndRename(const fs::path& target, const fs::path& temporary,
+                                           const std::string& content, const FileRead& old) {
     const fs::path folder = FolderOf(temporary);
     if (auto failure = ClearTemporary(temporary)) {
         return failure;
@@ -295,11 +298,11 @@ std::optional<WriteFailure> WriteTemporary(const fs::path& temporary, const std:
     if (error == 0 && ::fsync(fd.get()) != 0) {
         error = errno;
     }
-    if (error == 0 && !made.named) {
-        error = NameFile(fd.get(), temporary);
-    }
     if (error == 0) {
-        error = fd.Close();
+        error = made.named ? fd.Close() : NameFile(fd.get(), temporary);
+    }
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
     }
     return error == 0 ? std::nullopt : std::optional(FailureIn(folder, error));
 }
@@ -307,10 +310,7 @@ std::optional<WriteFailure> WriteTemporary(const fs::path& temporary, const std:
 std::optional<WriteFailure> ReplaceFile(const fs::path& target, const std::string& content,
                                         const FileRead& old) {
     const fs::path temporary = TemporaryOf(target);
-    std::optional<WriteFailure> failure = WriteTemporary(temporary, content, old);
-    if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        failure = FailureIn(FolderOf(target), errno);
-    }
+    const std::optional<WriteFailure> failure = WriteAndRename(target, temporary, content, old);
     if (failure && failure->problem != SaveProblem::InTheWay) {
         ::unlink(temporary.c_str());
     }
