@@ -384,10 +384,6 @@ WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std
     return ReplaceFile(target, content, old);
 }
 
-} // namespace tilmora
-
-namespace tilmora {
-
 void ClearStaleTemporaryFile(const fs::path& file) {
     const auto [linkError, target] = FollowLinks(file);
     if (linkError != 0) {

@@ -5,11 +5,11 @@
 # - a held lock: while another process holds the settings folder's lock, Ctrl+S waits and the
 #   window still answers: a Ctrl+A pressed meanwhile opens the About box, and once the lock is
 #   free the save goes through, with no warning;
-# - killed saves: SIGTERM and SIGKILL during a stream of saves leave the file whole, and after
-#   the next start nothing but Settings.ini is in the folder;
 # - a stranger's link: in a settings folder that everyone may write, nobody plants Settings.ini
 #   as a link to a file of root's; root's save refuses it with a warning that names the link,
-#   and root's file stays as it was. Needs root, as CI and the test command run.
+#   and root's file stays as it was. Needs root, as CI and the test command run;
+# - killed saves: SIGTERM and SIGKILL during a stream of saves leave the file whole, and after
+#   the next start nothing but Settings.ini is in the folder.
 # Usage: settings-files-test.sh TILMORA SAVER_KEYS
 #   SAVER_KEYS: the file of the keys a save writes, one a line, in the order it writes them.
 set -euo pipefail
@@ -92,6 +92,27 @@ wait_until 20 holds "$folder/Settings.ini" "$work/all" || fail "the save after t
 [[ $(names_in "$folder") == Settings.ini ]] || fail "the folder holds $(names_in "$folder")"
 end_program
 
+# A stranger's link in a folder everyone may write.
+use_scratch_home link
+folder="$XDG_CONFIG_HOME/Tilmora"
+mkdir -p "$folder"
+chmod 0755 "$work" "$HOME" "$XDG_CONFIG_HOME"
+chmod 0777 "$folder"
+printf 'root only\n' >"$work/root-only"
+chmod 0600 "$work/root-only"
+setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s "$work/root-only" "$folder/Settings.ini"
+start_program
+xdotool key ctrl+s
+warning=$(wait_for_window Tilmora) || fail "no warning of the refused save"
+/usr/bin/python3 "$captions" Tilmora >"$work/warning" || fail "no warning of the refused save"
+grep -qF "$folder/Settings.ini is a link made by another user" "$work/warning" ||
+    fail "the warning names no link: $(cat "$work/warning")"
+[[ $(cat "$work/root-only") == "root only" ]] || fail "root's file was written through the link"
+activate_window "$warning"
+xdotool key Return
+wait_until 30 eval '! visible_window Tilmora >/dev/null' || fail "the warning stayed"
+end_program
+
 # Killed saves.
 use_scratch_home kills
 folder="$XDG_CONFIG_HOME/Tilmora"
@@ -117,25 +138,5 @@ start_program
 [[ $(names_in "$folder") == Settings.ini ]] || fail "after the next start the folder holds $(names_in "$folder")"
 end_program
 
-# A stranger's link in a folder everyone may write.
-use_scratch_home link
-folder="$XDG_CONFIG_HOME/Tilmora"
-mkdir -p "$folder"
-chmod 0755 "$work" "$HOME" "$XDG_CONFIG_HOME"
-chmod 0777 "$folder"
-printf 'root only\n' >"$work/root-only"
-chmod 0600 "$work/root-only"
-setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s "$work/root-only" "$folder/Settings.ini"
-start_program
-xdotool key ctrl+s
-/usr/bin/python3 "$captions" Tilmora >"$work/warning" || fail "no warning of the refused save"
-grep -qF "$folder/Settings.ini is a link made by another user" "$work/warning" ||
-    fail "the warning names no link: $(cat "$work/warning")"
-[[ $(cat "$work/root-only") == "root only" ]] || fail "root's file was written through the link"
-activate_window "$(visible_window Tilmora)"
-xdotool key Return
-wait_until 30 eval '! visible_window Tilmora >/dev/null' || fail "the warning stayed"
-end_program
-
-echo "defaults at the first start; the window answered during the lock's wait; $left of 12 killed" \
-    "saves left a temporary file, none after the next start; a stranger's link refused"
+echo "defaults at the first start; the window answered during the lock's wait; a stranger's link" \
+    "refused; $left of 12 killed saves left a temporary file, none after the next start"
