@@ -207,6 +207,10 @@ Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Indstillingerne kunne ikke gemmes i %1: %2.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a link made by another user, which Tilmora does not follow.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1: %2 er et link, som en anden bruger har oprettet, og som Tilmora ikke følger.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

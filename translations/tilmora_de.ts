@@ -207,6 +207,10 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a link made by another user, which Tilmora does not follow.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2 ist eine Verknüpfung, die ein anderer Benutzer angelegt hat, und Tilmora folgt ihr nicht.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -207,6 +207,10 @@ Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourci
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a link made by another user, which Tilmora does not follow.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: %2 est un lien créé par un autre utilisateur, que Tilmora ne suit pas.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

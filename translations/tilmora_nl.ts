@@ -207,6 +207,10 @@ Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het E
         <source>The settings could not be saved to %1: %2.</source>
         <translation>De instellingen konden niet worden opgeslagen in %1: %2.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a link made by another user, which Tilmora does not follow.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: %2 is een koppeling die een andere gebruiker heeft gemaakt, en Tilmora volgt die niet.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

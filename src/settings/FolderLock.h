@@ -10,8 +10,8 @@ namespace tilmora {
 // user or root could leave behind. Released when destroyed, or when the process ends.
 class FolderLock {
 public:
-    // Waits at most `wait` for another holder. A file system without locks (some network
-    // ones) counts as locked, so that its saves go on as they did before any lock.
+    // Waits at most `wait` for another holder; not at all for a wait of zero. A file system without locks
+    // (some network ones) counts as locked, so that its saves go on as they did before any lock.
     FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

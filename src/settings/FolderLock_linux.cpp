@@ -83,7 +83,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::millise
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
         return;
     }
-    error_ = errno == EWOULDBLOCK ? WaitForLock(fd_, wait) : errno;
+    // A timer of zero would never fire.
+    error_ = errno != EWOULDBLOCK ? errno : wait.count() > 0 ? WaitForLock(fd_, wait) : EWOULDBLOCK;
     if (HasNoLocks(error_)) {
         error_ = 0;
     }

@@ -61,7 +61,8 @@ bool SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& 
         const SettingsKey& setting = SettingsKeyTable()[row];
         entries[row] = {setting.saverKey, IsOn(selection, setting) ? kTrue : kFalse};
     }
-    const WriteError error = WriteProfileValues(files.userFile, kSettingsSection, entries);
+    const WriteError error =
+        ui.RunSave([&] { return WriteProfileValues(files.userFile, kSettingsSection, entries); });
     if (error) {
         ui.ShowSaveFailure(files.userFile, *error);
     }

@@ -24,6 +24,7 @@ enum class SaveProblem {
     DiskFull,          // no room left on the disk, or in the user's quota
     LockHeld,          // another Tilmora is saving, for longer than a save waits
     InTheWay,          // `where`, which a save needs to make, is taken by something else
+    OthersLink,        // `where` is a link that another user made, which a save does not follow
     System,            // the system's own words, `reason`
 };
 
@@ -53,5 +54,9 @@ std::vector<std::string> ReadProfileValues(const std::filesystem::path& file, st
 // replacing the value of a key that exists.
 WriteError WriteProfileValues(const std::filesystem::path& file, std::string_view section,
                               std::span<const ProfileEntry> entries);
+
+// Removes what a save killed before its end may have left beside the file, so that the
+// folder holds the settings file alone; run at start.
+void ClearStaleSaveFile(const std::filesystem::path& file);
 
 } // namespace tilmora

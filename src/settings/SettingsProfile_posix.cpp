@@ -19,4 +19,8 @@ WriteError WriteProfileValues(const std::filesystem::path& file, std::string_vie
     });
 }
 
+void ClearStaleSaveFile(const std::filesystem::path& file) {
+    ClearStaleTemporaryFile(file);
+}
+
 } // namespace tilmora

@@ -60,4 +60,16 @@ WriteError WriteProfileValues(const std::filesystem::path& file, std::string_vie
     return std::nullopt;
 }
 
+// The profile calls rewrite the file in place and make no helper file; Settings.ini.tmp is
+// what the POSIX form of the save leaves when killed, in a folder that both systems share
+// (a roaming profile, a Wine prefix), and nothing else makes that name.
+void ClearStaleSaveFile(const std::filesystem::path& file) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, error))) {
+        std::filesystem::remove(temporary, error);
+    }
+}
+
 } // namespace tilmora

@@ -30,9 +30,15 @@ std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file);
 // missing folders are made (mode 0700). The result replaces the file atomically in the
 // file's encoding, keeping its permissions, and when root saves, its owner and group; a
 // symbolic link is written through to its target. A file without its owner's write bit
-// is read-only, and a result over kMaxSettingsFileBytes is refused. On failure the file
-// is untouched and no helper file is left.
+// is read-only, and a result over kMaxSettingsFileBytes is refused. A link is followed only
+// where it is the saver's, root's or the owner's of the folder it lies in; another's is
+// refused (SaveProblem::OthersLink). On failure the file is untouched and no helper file is
+// left.
 WriteError UpdateSettingsFile(const std::filesystem::path& file,
                               const std::function<void(std::string&)>& edit);
+
+// Removes the temporary file of a save that was killed at its last step, unless another
+// writer holds the folder's lock.
+void ClearStaleTemporaryFile(const std::filesystem::path& file);
 
 } // namespace tilmora

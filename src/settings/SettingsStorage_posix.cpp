@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -161,20 +163,40 @@ std::optional<WriteFailure> MakeFolders(const fs::path& folder) {
     return errno == EEXIST ? std::nullopt : std::optional(FailureIn(parent, errno));
 }
 
+// Whose links a save follows: the saver's own, root's, and those of the owner of the folder
+// that holds the link, the rule of the kernel's protected_symlinks. Any other user who may
+// write the folder could point the link at a file of the saver's, which the save would then
+// overwrite.
+bool MayFollow(const struct stat& link, const fs::path& file) {
+    if (link.st_uid == ::geteuid() || link.st_uid == 0) {
+        return true;
+    }
+    struct stat folder {};
+    return ::stat(FolderOf(file).c_str(), &folder) == 0 && folder.st_uid == link.st_uid;
+}
+
 // Writing through a link keeps links that users make to keep their settings elsewhere.
-// The path is the file the links lead to, as far as they could be followed.
+// The path is the file the links lead to, as far as they could be followed. Each link is
+// opened itself (O_PATH), so that its owner and its target are read from one and the same
+// link, even while someone replaces it.
 PathError FollowLinks(fs::path file) {
     for (int hop = 0; hop < 40; ++hop) {
+        const FileDescriptor link(::open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat info {};
-        if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        if (link.get() < 0 || ::fstat(link.get(), &info) != 0 || !S_ISLNK(info.st_mode)) {
             return {0, file};
         }
-        std::error_code error;
-        const fs::path target = fs::read_symlink(file, error);
-        if (error) {
-            return {error.value(), file};
+        if (!MayFollow(info, file)) {
+            return {EPERM, file};
         }
-        file = target.is_absolute() ? target : file.parent_path() / target;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlinkat(link.get(), "", target.data(), target.size());
+        if (length < 0) {
+            return {errno, file};
+        }
+        target.resize(static_cast<std::size_t>(length));
+        const fs::path next(target);
+        file = next.is_absolute() ? next : FolderOf(file) / next;
     }
     return {ELOOP, file};
 }
@@ -208,19 +230,66 @@ int KeepOwnerAndMode(int fd, const FileRead& old, const fs::path& folder) {
     return ::fchmod(fd, old.mode) == 0 ? 0 : errno;
 }
 
-// The temporary name can be fixed because only the lock holder uses it; a writer that
-// was killed leaves at most that one file, which the next save replaces. It is named in
-// no message: the user knows the settings file, not its helpers.
-std::optional<WriteFailure> WriteTemporary(const fs::path& temporary, const std::string& content,
-                                           const FileRead& old) {
-    const fs::path folder = FolderOf(temporary);
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
-        return errno == EISDIR ? WriteFailure{SaveProblem::InTheWay, temporary} : FailureIn(folder, errno);
+// The temporary name can be fixed because only the lock holder uses it. It is named in no
+// message: the user knows the settings file, not its helpers.
+fs::path TemporaryOf(const fs::path& target) {
+    return WithSuffix(target, ".tmp");
+}
+
+// Something left under the temporary name goes first: it is a killed writer's file.
+std::optional<WriteFailure> ClearTemporary(const fs::path& temporary) {
+    if (::unlink(temporary.c_str()) == 0 || errno == ENOENT) {
+        return std::nullopt;
     }
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    return errno == EISDIR ? WriteFailure{SaveProblem::InTheWay, temporary}
+                           : FailureIn(FolderOf(temporary), errno);
+}
+
+// The new file, still without a name where the file system allows it (O_TMPFILE), so that a
+// writer killed while writing it leaves nothing behind; else under the temporary name.
+struct NewFile {
+    int fd = -1;
+    bool named = false;
+    int error = 0;
+};
+
+NewFile OpenNewFile(const fs::path& folder, const fs::path& temporary) {
+#ifdef O_TMPFILE
+    const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (unnamed >= 0) {
+        return {unnamed, false, 0};
+    }
+    // The file system has no unnamed files (EOPNOTSUPP), or the kernel does not know them.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        return {-1, false, errno};
+    }
+#endif
+    const int named = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return {named, true, named < 0 ? errno : 0};
+}
+
+// Gives an unnamed file the temporary name. A link cannot replace a name, so the rename
+// that follows at once does that; a writer killed between the two leaves the temporary
+// file, which ClearStaleTemporaryFile removes at the next start.
+int NameFile(int fd, const fs::path& temporary) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+// Writes the new file and renames it over the target. An unnamed file is linked and renamed
+// in two calls straight after each other, so that its temporary name lives for that instant
+// alone; its descriptor closes afterwards, as fsync has already seen every write error.
+std::optional<WriteFailure> WriteAndRename(const fs::path& target, const fs::path& temporary,
+                                           const std::string& content, const FileRead& old) {
+    const fs::path folder = FolderOf(temporary);
+    if (auto failure = ClearTemporary(temporary)) {
+        return failure;
+    }
+    const NewFile made = OpenNewFile(folder, temporary);
+    FileDescriptor fd(made.fd);
     if (fd.get() < 0) {
-        return errno == EEXIST || errno == EISDIR ? WriteFailure{SaveProblem::InTheWay, temporary}
-                                                  : FailureIn(folder, errno);
+        return made.error == EEXIST || made.error == EISDIR ? WriteFailure{SaveProblem::InTheWay, temporary}
+                                                            : FailureIn(folder, made.error);
     }
     if (const int error = KeepOwnerAndMode(fd.get(), old, folder)) {
         return SystemFailure(error);
@@ -230,24 +299,38 @@ std::optional<WriteFailure> WriteTemporary(const fs::path& temporary, const std:
         error = errno;
     }
     if (error == 0) {
-        error = fd.Close();
+        error = made.named ? fd.Close() : NameFile(fd.get(), temporary);
+    }
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
     }
     return error == 0 ? std::nullopt : std::optional(FailureIn(folder, error));
 }
 
 std::optional<WriteFailure> ReplaceFile(const fs::path& target, const std::string& content,
                                         const FileRead& old) {
-    const fs::path temporary = WithSuffix(target, ".tmp");
-    std::optional<WriteFailure> failure = WriteTemporary(temporary, content, old);
-    if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        failure = FailureIn(FolderOf(target), errno);
-    }
+    const fs::path temporary = TemporaryOf(target);
+    const std::optional<WriteFailure> failure = WriteAndRename(target, temporary, content, old);
     if (failure && failure->problem != SaveProblem::InTheWay) {
         ::unlink(temporary.c_str());
     }
     // The folder is not synced after the rename: a crash then leaves the old file or the
     // new one, both whole, and a save costs one flush rather than two.
     return failure;
+}
+
+// The lock every writer of the folder takes, as a save failure where it could not be had.
+std::optional<WriteFailure> LockFailure(const FolderLock& lock, const fs::path& folder) {
+    switch (const int error = lock.Error()) {
+    case 0:
+        return std::nullopt;
+    case EWOULDBLOCK:
+        return WriteFailure{SaveProblem::LockHeld};
+    case ENOTDIR:
+        return WriteFailure{SaveProblem::NotAFolder, folder};
+    default:
+        return FailureIn(folder, error);
+    }
 }
 
 } // namespace
@@ -265,6 +348,9 @@ WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std
         return failure;
     }
     const auto [linkError, target] = FollowLinks(file);
+    if (linkError == EPERM) {
+        return WriteFailure{SaveProblem::OthersLink, target};
+    }
     if (linkError != 0) {
         return SystemFailure(linkError);
     }
@@ -272,15 +358,8 @@ WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std
     // The folder, not a lock file: every writer of the folder shares it, and writers that
     // came by different links to one file meet in the folder of its target.
     const FolderLock lock(folder, std::chrono::milliseconds(kSettingsLockWaitMilliseconds));
-    if (const int error = lock.Error()) {
-        switch (error) {
-        case EWOULDBLOCK:
-            return WriteFailure{SaveProblem::LockHeld};
-        case ENOTDIR:
-            return WriteFailure{SaveProblem::NotAFolder, folder};
-        default:
-            return FailureIn(folder, error);
-        }
+    if (auto failure = LockFailure(lock, folder)) {
+        return failure;
     }
     FileRead old = ReadRegularFile(target);
     if (!old.missing && old.failure) {
@@ -303,6 +382,20 @@ WriteError UpdateSettingsFile(const fs::path& file, const std::function<void(std
         return WriteFailure{SaveProblem::ResultTooLarge};
     }
     return ReplaceFile(target, content, old);
+}
+
+void ClearStaleTemporaryFile(const fs::path& file) {
+    const auto [linkError, target] = FollowLinks(file);
+    if (linkError != 0) {
+        return;
+    }
+    // A writer that holds the lock is using the temporary name; its rename takes it away.
+    const FolderLock lock(FolderOf(target), std::chrono::milliseconds(0));
+    struct stat info {};
+    const fs::path temporary = TemporaryOf(target);
+    if (lock.Error() == 0 && ::lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        ::unlink(temporary.c_str());
+    }
 }
 
 } // namespace tilmora

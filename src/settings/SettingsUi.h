@@ -4,6 +4,7 @@
 #include "settings/SettingsProfile.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace tilmora {
 
@@ -16,6 +17,9 @@ public:
     // Warning box, title "Tilmora", shown once for a save that could not be written:
     // it names the user's settings file and why.
     virtual void ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) = 0;
+    // Runs the writing of a save, which may wait seconds for another writer's lock, and
+    // returns what it gave; the window keeps answering meanwhile.
+    virtual WriteError RunSave(const std::function<WriteError()>& save) = 0;
 };
 
 } // namespace tilmora

@@ -7,6 +7,7 @@
 #include "search/SearchAddress.h"
 #include "search/SearchRun.h"
 #include "settings/SettingsLoadSave.h"
+#include "settings/SettingsStartup.h"
 #include "ui/AboutBox.h"
 #include "ui/AlertDialog.h"
 #include "ui/AsideWork.h"
@@ -16,6 +17,7 @@
 #include "ui/ModalBox.h"
 #include "ui/SaveFailureText.h"
 #include "ui/SearchBox.h"
+#include "ui/WorkAside.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -128,7 +130,7 @@ MainWindow::MainWindow(const MainWindowParts& parts)
     CentreOnScreen(*this);
     alert_ = new AlertDialog(parts_.selection, this, parts_.layoutFactor);
     parts_.selection.AddObserver(this);
-    LoadCustomSettings(parts_.selection, parts_.settingsFiles);
+    LoadStartupSettings(parts_.selection, parts_.settingsFiles);
     searchBox_->setFocus();
 }
 
@@ -425,6 +427,18 @@ MessageAnswer MainWindow::AskSaveOnExit() {
 void MainWindow::ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) {
     ShowModalBox(this, {kProgramTitle, SaveFailureText(file, failure).toStdString(), QMessageBox::Warning,
                         ModalBoxButtons::Ok});
+}
+
+WriteError MainWindow::RunSave(const std::function<WriteError()>& save) {
+    // The busy pointer of a search stays when a save runs inside its wait.
+    const bool busyBefore = testAttribute(Qt::WA_SetCursor);
+    setCursor(Qt::BusyCursor);
+    WriteError error;
+    RunAside([&] { error = save(); });
+    if (!busyBefore) {
+        unsetCursor();
+    }
+    return error;
 }
 
 } // namespace tilmora

@@ -69,6 +69,7 @@ public:
 
     MessageAnswer AskSaveOnExit() override;
     void ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) override;
+    WriteError RunSave(const std::function<WriteError()>& save) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -48,6 +48,9 @@ const char* Sentence(SaveProblem problem) {
             "SaveFailure", "The settings could not be saved to %1: another Tilmora is saving its settings.");
     case SaveProblem::InTheWay:
         return QT_TRANSLATE_NOOP("SaveFailure", "The settings could not be saved to %1: %2 is in the way.");
+    case SaveProblem::OthersLink:
+        return QT_TRANSLATE_NOOP("SaveFailure", "The settings could not be saved to %1: %2 is a link made by "
+                                                "another user, which Tilmora does not follow.");
     case SaveProblem::System:
         break;
     }
@@ -63,6 +66,7 @@ QString SaveFailureText(const std::filesystem::path& file, const WriteFailure& f
     case SaveProblem::FolderNotWritable:
     case SaveProblem::NotAFolder:
     case SaveProblem::InTheWay:
+    case SaveProblem::OthersLink:
         return sentence.arg(Native(failure.where));
     case SaveProblem::System:
         return sentence.arg(QString::fromStdString(failure.reason));

@@ -515,6 +515,7 @@ TEST(SaveCurrentSettings, WriterKilledMidLoopLeavesOneWholeSave) {
     const std::vector<std::string> popupSaved = SavedValues(FileContent(files.userFile));
 
     std::mt19937 random(7);
+    int left = 0;
     for (int round = 0; round < 12; ++round) {
         const int pid = testing_support::StartChild([&] {
             for (FakeSettingsUi childUi;;) {
@@ -523,13 +524,18 @@ TEST(SaveCurrentSettings, WriterKilledMidLoopLeavesOneWholeSave) {
             }
         });
         std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
-        ::kill(pid, SIGKILL);
+        ::kill(pid, round % 2 == 0 ? SIGKILL : SIGTERM);
         testing_support::WaitForChild(pid);
         const std::vector<std::string> values = SavedValues(FileContent(files.userFile));
         EXPECT_TRUE(values == sitesSaved || values == popupSaved) << "round " << round;
+        // The new file is named only for the instant between its link and its rename; a kill
+        // there leaves it, and the next start removes it.
+        left += Listing(folder.path()) != std::vector<std::string>{"Settings.ini"};
+        ClearStaleSaveFile(files.userFile);
+        EXPECT_EQ(Listing(folder.path()), std::vector<std::string>{"Settings.ini"}) << "round " << round;
     }
-    // The next save goes through although a killed writer may have left its temporary file,
-    // which it replaces; no lock of a killed writer stays behind.
+    RecordProperty("kills_that_left_a_temporary_file", left);
+    // The next save goes through; no lock of a killed writer stays behind.
     SaveCurrentSettings(sites, files, ui);
     EXPECT_EQ(SavedValues(FileContent(files.userFile)), sitesSaved);
     EXPECT_TRUE(ui.warnings.empty());

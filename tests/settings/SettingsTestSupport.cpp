@@ -34,6 +34,8 @@ const char* ProblemName(SaveProblem problem) {
         return "LockHeld";
     case SaveProblem::InTheWay:
         return "InTheWay";
+    case SaveProblem::OthersLink:
+        return "OthersLink";
     case SaveProblem::System:
         return "System";
     }

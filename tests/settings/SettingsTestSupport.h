@@ -28,6 +28,7 @@ public:
     void ShowSaveFailure(const std::filesystem::path& file, const WriteFailure& failure) override {
         warnings.push_back(Described(file, failure));
     }
+    WriteError RunSave(const std::function<WriteError()>& save) override { return save(); }
 
     MessageAnswer answer = MessageAnswer::No;
     int questions = 0;

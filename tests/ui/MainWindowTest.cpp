@@ -70,7 +70,11 @@ QWidget* TopLevel(const char* name) {
 
 class MainWindowTest : public UiTest {
 public:
-    void SetUp() override { WriteFile(files.defaultFile, "[Tilmora]\nBrickset=True\nPeeron=True\n"); }
+    // A user who saved with nothing ticked: the window starts with every box clear.
+    void SetUp() override {
+        WriteFile(files.defaultFile, "[Tilmora]\nBrickset=True\nPeeron=True\n");
+        WriteFile(files.userFile, "");
+    }
 
     // Creates and shows the window as the program does, with the focus in the search box.
     MainWindow& Start() {
@@ -712,6 +716,16 @@ TEST_F(MainWindowTest, ExitWithoutTheQuestionEnabledEndsWithoutAskingOrSaving) {
     Start();
     EXPECT_TRUE(EndsTheProgram([this] { window->close(); }));
     EXPECT_THAT(ModalBoxAnswers::TakeAnswered(), IsEmpty());
+    EXPECT_EQ(testing_support::FileContent(files.userFile), "");
+}
+
+TEST_F(MainWindowTest, FirstStartShowsTheDefaultsAndSavesNothingUnasked) {
+    std::filesystem::remove(files.userFile);
+    Start();
+    for (const char* box : {"chkbrickset", "chkpeeron"}) {
+        EXPECT_TRUE(Box(box).isChecked()) << box;
+    }
+    EXPECT_TRUE(EndsTheProgram([this] { window->close(); }));
     EXPECT_FALSE(std::filesystem::exists(files.userFile));
 }
 
