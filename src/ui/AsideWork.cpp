@@ -1,8 +1,10 @@
 #include "ui/AsideWork.h"
 
 #include <QEventLoop>
+#include <QMetaObject>
 #include <QThread>
 #include <QTimer>
+#include <thread>
 
 namespace tilmora {
 
@@ -21,6 +23,18 @@ bool RunAsideWhileAnswering(std::function<void()> work, std::chrono::millisecond
     timer.start(bound);
     thread->start();
     return loop.exec() == kDone;
+}
+
+void RunAsideUntilDone(const std::function<void()>& work) {
+    QEventLoop loop;
+    // std::thread rather than a pool: the work may block for seconds, and it is joined here.
+    std::thread worker([&] {
+        work();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // Returns at once when the program is ending; the work still ends before the return.
+    loop.exec();
+    worker.join();
 }
 
 } // namespace tilmora

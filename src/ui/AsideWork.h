@@ -10,4 +10,8 @@ namespace tilmora {
 // with the work, or with the program.
 bool RunAsideWhileAnswering(std::function<void()> work, std::chrono::milliseconds bound);
 
+// Runs `work` on a thread of its own and the event loop meanwhile, so that the windows keep
+// answering and no key is lost; returns once `work` has ended. `work` must not touch widgets.
+void RunAsideUntilDone(const std::function<void()>& work);
+
 } // namespace tilmora

@@ -17,7 +17,6 @@
 #include "ui/ModalBox.h"
 #include "ui/SaveFailureText.h"
 #include "ui/SearchBox.h"
-#include "ui/WorkAside.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -434,7 +433,7 @@ WriteError MainWindow::RunSave(const std::function<WriteError()>& save) {
     const bool busyBefore = testAttribute(Qt::WA_SetCursor);
     setCursor(Qt::BusyCursor);
     WriteError error;
-    RunAside([&] { error = save(); });
+    RunAsideUntilDone([&] { error = save(); });
     if (!busyBefore) {
         unsetCursor();
     }
