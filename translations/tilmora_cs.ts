@@ -207,6 +207,10 @@ Vše ostatní se volí v okně; man tilmora uvádí klávesové zkratky (anglick
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Nastavení nelze uložit do %1: %2.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a link made by another user, which Tilmora does not follow.</source>
+        <translation>Nastavení nelze uložit do %1: %2 je odkaz vytvořený jiným uživatelem, který Tilmora nenásleduje.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

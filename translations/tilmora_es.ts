@@ -208,6 +208,10 @@ teclado (en inglés).
         <source>The settings could not be saved to %1: %2.</source>
         <translation>No se pudo guardar la configuración en %1: %2.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a link made by another user, which Tilmora does not follow.</source>
+        <translation>No se pudo guardar la configuración en %1: %2 es un enlace creado por otro usuario, y Tilmora no lo sigue.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

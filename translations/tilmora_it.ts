@@ -208,6 +208,10 @@ da tastiera (in inglese).
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Impossibile salvare le impostazioni in %1: %2.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a link made by another user, which Tilmora does not follow.</source>
+        <translation>Impossibile salvare le impostazioni in %1: %2 è un collegamento creato da un altro utente, che Tilmora non segue.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -208,6 +208,10 @@ man tilmora に記載されています (英語)。
         <source>The settings could not be saved to %1: %2.</source>
         <translation>設定を %1 に保存できませんでした: %2。</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a link made by another user, which Tilmora does not follow.</source>
+        <translation>設定を %1 に保存できませんでした: %2 は別のユーザーが作成したリンクのため、Tilmora はたどりません。</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -209,6 +209,10 @@ Wszystko inne wybiera się w oknie; man tilmora wymienia skróty klawiszowe
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Nie udało się zapisać ustawień w %1: %2.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a link made by another user, which Tilmora does not follow.</source>
+        <translation>Nie można zapisać ustawień w %1: %2 jest dowiązaniem utworzonym przez innego użytkownika, za którym Tilmora nie podąża.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

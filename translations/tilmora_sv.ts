@@ -207,6 +207,10 @@ Allt annat väljs i fönstret; man tilmora listar kortkommandona (på engelska).
         <source>The settings could not be saved to %1: %2.</source>
         <translation>Inställningarna kunde inte sparas i %1: %2.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2 is a link made by another user, which Tilmora does not follow.</source>
+        <translation>Inställningarna kunde inte sparas i %1: %2 är en länk som en annan användare har skapat, och Tilmora följer den inte.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -1,5 +1,5 @@
+#include "IniValue.h"
 #include "SettingsTestSupport.h"
-#include "settings/IniText.h"
 #include "settings/SettingsLoadSave.h"
 
 #include <filesystem>
@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 using testing_support::FakeSettingsUi;
 using testing_support::FileContent;
 using testing_support::GiveToUnprivileged;
+using testing_support::ReadIniValue;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
 
