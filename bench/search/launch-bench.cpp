@@ -64,8 +64,8 @@ public:
 
 std::vector<std::string> Addresses(const HostTable& hosts) {
     std::vector<std::string> addresses;
-    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
-        addresses.push_back(ComposeSearchAddress(SiteCatalogue()[row], kQuery, hosts));
+    for (const SearchSite& site : BuiltInSites()) {
+        addresses.push_back(ComposeSearchAddress(site, kQuery, hosts));
     }
     return addresses;
 }
@@ -106,11 +106,11 @@ double TimeUntilRecorded(const BrowserFixture& desktop, const std::function<void
     desktop.ClearLaunches();
     const auto start = Clock::now();
     launch();
-    if (!desktop.WaitForLaunches(kWebSiteRowCount)) {
+    if (!desktop.WaitForLaunches(BuiltInSites().size())) {
         Fail("the browser did not record every launch");
     }
     const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
-    if (desktop.RecordedLaunches().size() != kWebSiteRowCount) {
+    if (desktop.RecordedLaunches().size() != BuiltInSites().size()) {
         Fail("the browser recorded more launches than were made");
     }
     return elapsed.count();
@@ -134,7 +134,7 @@ int Run() {
     CheckAllSites(selection);
     QuietUi ui;
     const std::unique_ptr<UrlLauncher> launcher = MakeSystemBrowserLauncher();
-    const HostTable hosts = HostTable::BuiltIn();
+    const HostTable hosts;
     const std::vector<std::string> addresses = Addresses(hosts);
 
     std::vector<double> searches, bare, opens, bareRatios, openRatios;

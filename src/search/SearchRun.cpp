@@ -51,8 +51,9 @@ void RunSearch(const SearchContext& context) {
     // pasted meanwhile stops the run at the first site that would get it, and a program
     // ended meanwhile opens nothing more.
     WholeWaitCount wholeWaits;
-    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
-        const SearchSite& site = SiteCatalogue()[row];
+    // A copy: the list may change while the launcher lets events run.
+    const SiteList sites = context.selection.Sites();
+    for (const SearchSite& site : sites) {
         if (context.selection.BoxValue(site.boxName) != 1) {
             continue;
         }

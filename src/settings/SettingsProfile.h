@@ -54,4 +54,21 @@ std::vector<std::string> ReadProfileValues(const std::filesystem::path& file, st
 WriteError WriteProfileValues(const std::filesystem::path& file, std::string_view section,
                               std::span<const ProfileEntry> entries);
 
+// One line of a section listed whole: `key=value`, or a key alone.
+struct ProfileLine {
+    std::string key;
+    std::string value;
+    bool hasEquals = true;
+};
+
+// Every key line of `section`, in file order, values uncut; nothing where the file or
+// the section is missing or unreadable.
+std::optional<std::vector<ProfileLine>> ReadProfileSection(const std::filesystem::path& file,
+                                                           std::string_view section);
+
+// Makes `lines` the whole of `section`, in one replacement, creating the file and the
+// section where missing; every other section and line keeps its bytes.
+WriteError WriteProfileSection(const std::filesystem::path& file, std::string_view section,
+                               std::span<const ProfileLine> lines);
+
 } // namespace tilmora

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -76,14 +77,21 @@ protected:
 private:
     struct Controls {
         QGroupBox* frame;
+        std::vector<QCheckBox*> siteBoxes; // in list order, the popup box last
         SearchBox* searchBox;
         QPushButton* searchButton;
         QCheckBox* minimise;
     };
+    // The built-in sites' window, whose captions set the layout factor.
     static Controls PlaceControls(QWidget& client, TwipLayout& layout);
+    static Controls PlaceControlsFor(QWidget& client, TwipLayout& layout, const SiteList& sites);
+    static std::vector<QCheckBox*> PlaceSiteBoxes(QGroupBox& frame, TwipLayout& layout,
+                                                  const SiteList& sites);
     QWidget* BuildClientArea();
     void BuildMenus();
     void Search();
+    // Edit > Sites...: a list written by the window's OK is shown at once.
+    void EditSites();
     void ShowHowto();
     void ShowAbout();
 
@@ -97,6 +105,8 @@ private:
     QPushButton* searchButton_ = nullptr;
     AlertDialog* alert_ = nullptr;
     QPointer<AboutBox> about_;
+    // The menus' shortcuts, which the search box leaves to the window.
+    QList<QKeySequence> windowShortcuts_;
     EndState end_ = EndState::Running;
     bool searching_ = false;
 };

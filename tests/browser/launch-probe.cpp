@@ -10,6 +10,7 @@
 
 #include "FailureDescription.h"
 #include "browser/SystemBrowserLauncher.h"
+#include "search/SearchAddress.h"
 #include "search/SearchRun.h"
 #include "search/SiteCatalogue.h"
 #include "ui/BrowserWait.h"
@@ -63,7 +64,7 @@ private:
 } // namespace tilmora
 
 int main(int argc, char** argv) {
-    tilmora::HostTable hosts = tilmora::HostTable::BuiltIn();
+    tilmora::HostTable hosts;
     bool wait = true;
     bool windowWait = false;
     int next = 1;
@@ -74,9 +75,10 @@ int main(int argc, char** argv) {
             windowWait = true;
         } else if (std::strcmp(argv[next], "--host") == 0 && next + 1 < argc) {
             ++next;
-            for (const auto& site : tilmora::SiteCatalogue()) {
-                hosts.Set(site.host, argv[next]);
+            for (const auto& site : tilmora::BuiltInSites()) {
+                hosts.Set(tilmora::AddressHost(site.address), argv[next]);
             }
+            hosts.Set(tilmora::AddressHost(tilmora::QuickSearchSite().address), argv[next]);
         } else if (std::strcmp(argv[next], "--host-of") == 0 && next + 2 < argc) {
             hosts.Set(argv[next + 1], argv[next + 2]);
             next += 2;

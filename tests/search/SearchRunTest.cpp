@@ -1,5 +1,6 @@
 #include "search/SearchRun.h"
 
+#include "BoxSites.h"
 #include "FailureDescription.h"
 #include "RecordingLauncher.h"
 #include "search/SearchAddress.h"
@@ -43,7 +44,7 @@ public:
 using testing_support::RecordingLauncher;
 
 std::string Address(std::string_view box, std::string_view query) {
-    return ComposeSearchAddress(SiteCatalogue()[*CatalogueIndex(box)], query, HostTable::BuiltIn());
+    return ComposeSearchAddress(testing_support::SiteOfBox(box), query, HostTable());
 }
 
 std::string Launch(std::string_view box, std::string_view query = "10179") {
@@ -67,7 +68,7 @@ struct Fixture {
     SearchSelection selection;
     RecordingSearchUi ui;
     RecordingLauncher launcher;
-    HostTable hosts = HostTable::BuiltIn();
+    HostTable hosts;
     // Runs at each launch, with the log's length then.
     std::function<void(std::size_t)> midRun;
     SearchContext Context() { return {selection, ui, launcher, hosts}; }

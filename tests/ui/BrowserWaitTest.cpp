@@ -87,7 +87,7 @@ void ExpectTheNextStartAsLongAgainAfterTheWindow(const Feedback& feedback, std::
                         folder.filePath("Default.ini").toStdString()};
     SearchSelection selection;
     const std::unique_ptr<UrlLauncher> launcher = MakeSystemBrowserLauncher(bound);
-    const HostTable hosts = HostTable::BuiltIn();
+    const HostTable hosts;
     struct NoPopup : PopupOpener {
         void OpenQuickSearchPopup(const std::string&) override {}
     } popup;
@@ -104,8 +104,8 @@ void ExpectTheNextStartAsLongAgainAfterTheWindow(const Feedback& feedback, std::
 
     ASSERT_TRUE(desktop->WaitForLaunches(15));
     std::vector<std::vector<std::string>> expected;
-    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
-        expected.push_back({ComposeSearchAddress(SiteCatalogue()[row], "10179", hosts)});
+    for (const SearchSite& site : BuiltInSites()) {
+        expected.push_back({ComposeSearchAddress(site, "10179", hosts)});
     }
     EXPECT_EQ(desktop->RecordedLaunches(), expected);
 

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "BoxSites.h"
 #include "ClippedCaptions.h"
 #include "FileText.h"
 #include "Find.h"
@@ -127,7 +128,7 @@ public:
     SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
     SearchSelection selection;
     RecordingLauncher launcher;
-    HostTable hosts = HostTable::BuiltIn();
+    HostTable hosts;
     RecordingPopup popup;
     std::unique_ptr<MainWindow> window;
 };
@@ -142,7 +143,7 @@ TEST_F(MainWindowTest, ShowsItsControlsWithTheirCaptionsAndNoneClipped) {
     EXPECT_EQ(SearchBox().text(), "");
     EXPECT_EQ(Find<QPushButton>(*window, "cmdView").text(), "&Search");
     EXPECT_EQ(Box("chkmin").text(), "&Minimize while searching");
-    for (const SearchSite& site : SiteCatalogue()) {
+    for (const SearchSite& site : testing_support::BoxSites()) {
         const QString name = QString::fromUtf8(site.boxName.data(), site.boxName.size());
         EXPECT_EQ(Find<QCheckBox>(Find<QGroupBox>(*window, "Frame1"), name).text(),
                   QString::fromUtf8(site.caption.data(), site.caption.size()));
@@ -183,6 +184,8 @@ TEST_F(MainWindowTest, MenusCarryTheirNamesCaptionsAndShortcuts) {
                          "Edit|&Edit",
                          "Checkall|Ch&eck all Search Sites|Ctrl+E",
                          "Uncheckall|&Uncheck all Search Sites|Ctrl+U",
+                         "mnuEditSep1|-|",
+                         "EditSites|&Sites...|",
                          "Help|&Help",
                          "Howto|&Howto...|Ctrl+H",
                          "mnuHelpSep3|-|",
@@ -194,12 +197,12 @@ TEST_F(MainWindowTest, TabGoesThroughSearchButtonSitesPopupOptionAndBack) {
     Start();
     EXPECT_EQ(Focused(), &SearchBox());
     QStringList order{Focused()->objectName()};
-    for (std::size_t step = 0; step < kSiteRowCount + 3; ++step) {
+    for (std::size_t step = 0; step < testing_support::BoxSites().size() + 3; ++step) {
         QTest::keyClick(Focused(), Qt::Key_Tab);
         order << Focused()->objectName();
     }
     QStringList expected{"txtsearch", "cmdView"};
-    for (const SearchSite& site : SiteCatalogue()) {
+    for (const SearchSite& site : testing_support::BoxSites()) {
         expected << QString::fromUtf8(site.boxName.data(), site.boxName.size());
     }
     expected << "chkmin"
