@@ -156,6 +156,7 @@ std::vector<QCheckBox*> MainWindow::PlaceSiteBoxes(QGroupBox& frame, TwipLayout&
     if (rows > kMostShownRows) {
         auto* scroll = Named(new QScrollArea(&frame), "SiteRows");
         scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setAccessibleName(frame.title());
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         layout.Place(scroll, kScrollLeft, kFirstRowTop, kScrollWidth, kMostShownRows * kRowPitch);
         grid = new QWidget(scroll);
@@ -384,6 +385,8 @@ void MainWindow::EditSites() {
     }
     parts_.selection.SetSites(window.Sites());
     const QString query = searchBox_->text();
+    // At once: the old boxes' names would otherwise find them instead of the new ones.
+    delete takeCentralWidget();
     QWidget* client = BuildClientArea();
     searchBox_->setText(query);
     searchBox_->SetWindowShortcuts(windowShortcuts_);

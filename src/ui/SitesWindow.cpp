@@ -51,6 +51,7 @@ SitesWindow::SitesWindow(const SiteList& sites, const SettingsFiles& files, QWid
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("SiteRows"));
+    scroll->setAccessibleName(windowTitle());
     scroll->setWidgetResizable(true);
     auto* rowsHolder = new QWidget(scroll);
     rowsLayout_ = new QVBoxLayout(rowsHolder);
@@ -96,7 +97,7 @@ void SitesWindow::ShowList(const SiteList& sites) {
 }
 
 void SitesWindow::AddRow(const std::string& caption, const std::string& address) {
-    auto* frame = new QWidget(this);
+    auto* frame = new QWidget(rowsLayout_->parentWidget());
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(0, 0, 0, 0);
     Row row{frame, new QLineEdit(QString::fromStdString(caption), frame),
@@ -121,6 +122,8 @@ void SitesWindow::AddRow(const std::string& caption, const std::string& address)
     grid->setColumnStretch(1, 5);
     row.problem->hide();
     rowsLayout_->insertWidget(rowsLayout_->count() - 1, frame);
+    // At once, not when the layout gets to it: the row is there to be typed into.
+    frame->show();
     rows_.push_back(row);
     connect(row.caption, &QLineEdit::textChanged, this, &SitesWindow::Recheck);
     connect(row.address, &QLineEdit::textChanged, this, &SitesWindow::Recheck);
