@@ -284,7 +284,9 @@ void MainWindow::BuildMenus() {
            QT_TRANSLATE_NOOP("frmTilmora", "&Sites..."),
            {},
            [this] {
-               EditSites();
+               // After the menu's own handling: a screen reader's press of the item then gets
+               // its answer at once, not when the window closes.
+               QMetaObject::invokeMethod(this, &MainWindow::EditSites, Qt::QueuedConnection);
            }}}},
         {"Help",
          QT_TRANSLATE_NOOP("frmTilmora", "&Help"),

@@ -316,7 +316,7 @@ TEST_F(SiteListWindows, ASiteAddedInTheWindowIsShownTickedAndSearched) {
         OkButton(sites).click();
     });
     window->findChild<QAction*>("EditSites")->trigger();
-    ASSERT_EQ(selection.Sites().size(), BuiltInSites().size() + 1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return selection.Sites().size() == BuiltInSites().size() + 1; }));
     auto& added = Find<QCheckBox>(*window, "site:Rebrickable");
     EXPECT_EQ(added.text(), "Rebrickable");
     added.click();
