@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time to the main window drawn, and peak memory, of the program against a bare
 # Qt window of the same size, on one private X server in the same run; and the start-up of
-# the program in German, with its translation and Qt's loaded, against the same bare window.
+# the program in German, with its translation and Qt's loaded, against the same bare window;
+# and the start-up with 40 sites in the settings file's list against a bare window of that size.
 # All are started and watched the same way by tilmora-window-probe; each figure is the
 # median of the runs.
 set -euo pipefail
@@ -15,23 +16,43 @@ start_x_server
 probe() { "$TILMORA_BENCH_BIN/tilmora-window-probe" "$@"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
+# Runs the command with a settings file whose list holds 40 sites, then takes the file away.
+with_forty_sites() {
+    local settings="$XDG_CONFIG_HOME/Tilmora/Settings.ini" n
+    mkdir -p "$(dirname "$settings")"
+    {
+        echo "[Sites]"
+        for ((n = 1; n <= 40; ++n)); do
+            echo "Site $n=https://site$n.example/search?q=%s"
+        done
+    } >"$settings"
+    "$@"
+    rm -f "$settings"
+}
+
 # A first run of each warms the file cache and gives the size of the program's window.
 read -r _ width height _ < <(probe "$TILMORA_MAIN_WINDOW_TITLE" "$TILMORA_BUILD/bin/tilmora")
 probe "Bare Qt" "$TILMORA_BENCH_BIN/tilmora-bare-window" "Bare Qt" "$width" "$height" >/dev/null
+read -r _ width40 height40 _ < <(with_forty_sites probe "$TILMORA_MAIN_WINDOW_TITLE" "$TILMORA_BUILD/bin/tilmora")
+probe "Bare Qt" "$TILMORA_BENCH_BIN/tilmora-bare-window" "Bare Qt" "$width40" "$height40" >/dev/null
 
 for ((i = 0; i < runs; ++i)); do
     probe "$TILMORA_MAIN_WINDOW_TITLE" "$TILMORA_BUILD/bin/tilmora" >>"$work/program"
     probe "Bare Qt" "$TILMORA_BENCH_BIN/tilmora-bare-window" "Bare Qt" "$width" "$height" >>"$work/bare"
     LANGUAGE=de probe "$TILMORA_MAIN_WINDOW_TITLE" "$TILMORA_BUILD/bin/tilmora" >>"$work/program_de"
+    with_forty_sites probe "$TILMORA_MAIN_WINDOW_TITLE" "$TILMORA_BUILD/bin/tilmora" >>"$work/program40"
+    probe "Bare Qt" "$TILMORA_BENCH_BIN/tilmora-bare-window" "Bare Qt" "$width40" "$height40" >>"$work/bare40"
 done
 
-# The ratio of column $1 of the program's runs (file $2, the English ones by default) to the bare window's.
+# The ratio of column $1 of the program's runs (file $2, the English ones by default) to the
+# bare window's (file $3, of the program's usual size by default).
 ratio() {
-    local column=$1 runs=${2:-$work/program} program bare
+    local column=$1 runs=${2:-$work/program} bare_runs=${3:-$work/bare} program bare
     program=$(awk -v c="$column" '{ print $c }' "$runs" | median)
-    bare=$(awk -v c="$column" '{ print $c }' "$work/bare" | median)
+    bare=$(awk -v c="$column" '{ print $c }' "$bare_runs" | median)
     awk -v p="$program" -v b="$bare" 'BEGIN { printf "%.2f", p / b }'
 }
 echo "app.startup_vs_bare_qt $(ratio 1) (goal <= 1.25)"
 echo "app.peak_memory_vs_bare_qt $(ratio 4) (goal <= 1.25)"
 echo "app.startup_de_vs_bare_qt $(ratio 1 "$work/program_de") (goal <= 1.25)"
+echo "app.startup40_vs_bare_qt $(ratio 1 "$work/program40" "$work/bare40") (goal <= 1.3)"

@@ -7,12 +7,15 @@
 # its used profile cold and warm (on X11: only there can the test close the browser's window). After each, the browser's tab strip must hold the fifteen
 # addresses in catalogue order (tabs the browser adds itself may stand beside them), and the
 # display must show the browser's one window beside Tilmora's, nothing else.
-# Usage: real-browser-test.sh firefox-esr|chromium x11|wayland quiet|two-cores|busy-cores TILMORA HTTP_SERVER
+# Usage: real-browser-test.sh firefox-esr|chromium x11|wayland quiet|two-cores|busy-cores|twenty-sites TILMORA HTTP_SERVER [SAVER_KEYS]
 #   quiet: three rounds in a row; two-cores: one round on two cores; busy-cores: three rounds
-#   on four cores, each busy with a CPU hog (on fewer cores, all the machine has).
+#   on four cores, each busy with a CPU hog (on fewer cores, all the machine has);
+#   twenty-sites: one search, cold, over a list of the user's in the settings file: the
+#   built-in sites, keyed by their first lines of SAVER_KEYS, then five of the user's, one of
+#   them https, which must come out as twenty tabs in the list's order.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
-browser=$1 display=$2 load=$3 program=$4 server=$5
+browser=$1 display=$2 load=$3 program=$4 server=$5 saver_keys=${6:-}
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${TILMORA_OWN_BUS:-}" ]]; then
     exec env TILMORA_OWN_BUS=1 dbus-run-session -- "$0" "$@"
 fi
@@ -29,6 +32,7 @@ case $load in
 quiet) rounds=3 ;;
 two-cores) rounds=1 && use_cores 2 ;;
 busy-cores) rounds=3 && use_cores 4 busy ;;
+twenty-sites) rounds=1 ;;
 *) fail "unknown load $load" ;;
 esac
 use_scratch_home
@@ -72,6 +76,28 @@ for line in open(sys.argv[2]):
         sys.exit(f"{line.strip()} reads as {value!r}, not {typed!r}")' "$typed" "$work/expected" ||
     fail "the expected addresses do not carry the typed query"
 
+# The settings file's list: the built-in sites as the expected addresses have them, each
+# under its key, then five of the user's; their addresses join the expected ones.
+write_twenty_sites() {
+    local settings="$XDG_CONFIG_HOME/Tilmora/Settings.ini" key address n
+    mkdir -p "$(dirname "$settings")"
+    {
+        echo "[Sites]"
+        paste -d '\n' <(head -n "$(wc -l <"$work/expected")" "$saver_keys") "$work/expected" |
+            while IFS= read -r key && IFS= read -r address; do
+                echo "$key=${address//"$q"/%s}"
+            done
+        for n in 1 2 3 4; do
+            echo "Shop $n=http://shop$n.example/find?term=%s&page=1"
+        done
+        echo "Secure=https://secure.example/search?q=%s"
+    } >"$settings"
+    for n in 1 2 3 4; do
+        echo "http://shop$n.example/find?term=$q&page=1"
+    done >>"$work/expected"
+    echo "https://secure.example/search?q=$q" >>"$work/expected"
+}
+
 start_tilmora() {
     # Tilmora alone speaks on the accessibility bus; the browser starts as without it.
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=1 "$program" >"$work/tilmora-$1.log" 2>&1 &
@@ -111,11 +137,24 @@ search() {
         IFS='|' read -r -a control <<<"$control"
         "$press" tilmora "${control[@]}" || fail "$what: cannot work the ${control[0]} ${control[1]}"
     done
-    step "$what: waiting for the fifteen tabs"
-    tab_strip_holds "$work/expected" "$rounds" 90 "$work/browser-start" || fail "$what: not the fifteen tabs in order"
+    step "$what: waiting for the $(wc -l <"$work/expected") tabs"
+    tab_strip_holds "$work/expected" "$rounds" 90 "$work/browser-start" || fail "$what: not the tabs in the list's order"
     only_the_browser_window "$what"
-    step "$what: fifteen tabs in catalogue order, one browser window"
+    step "$what: the tabs in the list's order, one browser window"
 }
+
+if [[ $load == twenty-sites ]]; then
+    [[ -f $saver_keys ]] || fail "no saver keys file"
+    use_scratch_home home-twenty
+    write_twenty_sites
+    register_real_browser "$browser" "$host" || fail "cannot make $browser the default browser"
+    start_tilmora twenty
+    search "twenty sites, a profile never used, cold" 1
+    end_browser
+    stop_tilmora
+    step "$browser on $display: twenty tabs in the list's order"
+    exit 0
+fi
 
 for ((round = 1; round <= rounds; ++round)); do
     use_scratch_home "home-$round"
