@@ -68,7 +68,7 @@ std::optional<std::vector<ProfileLine>> ReadProfileSection(const std::filesystem
 
 // Makes `lines` the whole of `section`, in one replacement, creating the file and the
 // section where missing; every other section and line keeps its bytes.
-WriteError WriteProfileSection(const std::filesystem::path& file, std::string_view section,
-                               std::span<const ProfileLine> lines);
+WriteError ReplaceProfileSection(const std::filesystem::path& file, std::string_view section,
+                                 std::span<const ProfileLine> lines);
 
 } // namespace tilmora

@@ -36,8 +36,8 @@ std::optional<std::vector<ProfileLine>> ReadProfileSection(const std::filesystem
     return lines;
 }
 
-WriteError WriteProfileSection(const std::filesystem::path& file, std::string_view section,
-                               std::span<const ProfileLine> lines) {
+WriteError ReplaceProfileSection(const std::filesystem::path& file, std::string_view section,
+                                 std::span<const ProfileLine> lines) {
     std::vector<std::string> texts;
     for (const ProfileLine& line : lines) {
         texts.push_back(line.hasEquals ? line.key + "=" + line.value : line.key);

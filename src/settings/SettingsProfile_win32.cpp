@@ -121,8 +121,8 @@ std::optional<std::vector<ProfileLine>> ReadProfileSection(const std::filesystem
     return lines;
 }
 
-WriteError WriteProfileSection(const std::filesystem::path& file, std::string_view section,
-                               std::span<const ProfileLine> lines) {
+WriteError ReplaceProfileSection(const std::filesystem::path& file, std::string_view section,
+                                 std::span<const ProfileLine> lines) {
     std::string text;
     for (const ProfileLine& line : lines) {
         text += line.hasEquals ? line.key + "=" + line.value : line.key;

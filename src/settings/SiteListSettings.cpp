@@ -35,7 +35,7 @@ WriteError SaveSiteList(const SiteList& sites, const SettingsFiles& files) {
         const SiteLine line = LineOfSite(site);
         lines.push_back({line.caption, line.address, true});
     }
-    return WriteProfileSection(files.userFile, kSitesSection, lines);
+    return ReplaceProfileSection(files.userFile, kSitesSection, lines);
 }
 
 } // namespace tilmora
