@@ -256,7 +256,7 @@ void QuitStandIn(const BrowserFixture& desktop) {
 
 // A browser that is still starting cannot take the next address: only the
 // wait after each start brings every page, in order, cold and warm.
-TEST(LaunchEndToEnd, AStandInBrowserGetsAllFifteenPagesInCatalogueOrderOnlyWithTheWaits) {
+TEST(LaunchEndToEnd, AStandInBrowserGetsEveryPageInListOrderOnlyWithTheWaits) {
     const std::string query = "10179 x";
     const Launches once = ExpectedLaunches(query, AllSites());
     Launches twice = once;

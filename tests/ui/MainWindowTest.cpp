@@ -742,7 +742,7 @@ public:
     NotingLauncher notingLauncher{kBound};
 };
 
-TEST_F(KeptProcessesTest, FifteenSitesWaitTheirBoundOnceWhileTheWindowAnswersAndIgnoresASecondSearch) {
+TEST_F(KeptProcessesTest, EverySiteWaitsItsBoundOnceWhileTheWindowAnswersAndIgnoresASecondSearch) {
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longestGap = 0;
@@ -772,7 +772,7 @@ TEST_F(KeptProcessesTest, FifteenSitesWaitTheirBoundOnceWhileTheWindowAnswersAnd
     for (const auto& launch : launches) {
         wholeWaits.push_back(launch.wholeWaits);
     }
-    EXPECT_EQ(wholeWaits, std::vector<int>(15, kWholeWaitsPerRun));
+    EXPECT_EQ(wholeWaits, std::vector<int>(BuiltInSites().size(), kWholeWaitsPerRun));
     EXPECT_GE(launches[0].milliseconds, kBound.count());
     for (std::size_t i = 1; i < launches.size(); ++i) {
         EXPECT_LT(launches[i].milliseconds, kBound.count()) << "launch " << i + 1 << " sat out a wait";
@@ -782,7 +782,7 @@ TEST_F(KeptProcessesTest, FifteenSitesWaitTheirBoundOnceWhileTheWindowAnswersAnd
     EXPECT_EQ(busyTicks, ticks);
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(Find<QPushButton>(*window, "cmdView").isEnabled());
-    ASSERT_TRUE(desktop->WaitForLaunches(15));
+    ASSERT_TRUE(desktop->WaitForLaunches(BuiltInSites().size()));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(desktop->RecordedLaunches().size(), 15U);
 }
