@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
-# Tilmora searches all fifteen sites into a real browser made the default of a private desktop
+# Tilmora searches all the built-in sites into a real browser made the default of a private desktop
 # (Xvfb and openbox, or headless weston; a session bus; HOME and XDG folders of its own), as a
 # user would: Edit > Check all, the query, Search, Yes, pressed over the accessibility bus.
 # Every request goes through a proxy on 127.0.0.1. Each round gives a new user four searches:
 # the browser never used, not running (cold), then running (warm); the browser closed, then
-# its used profile cold and warm (on X11: only there can the test close the browser's window). After each, the browser's tab strip must hold the fifteen
+# its used profile cold and warm (on X11: only there can the test close the browser's window). After each, the browser's tab strip must hold their
 # addresses in catalogue order (tabs the browser adds itself may stand beside them), and the
 # display must show the browser's one window beside Tilmora's, nothing else.
-# Usage: real-browser-test.sh firefox-esr|chromium x11|wayland quiet|two-cores|busy-cores|twenty-sites TILMORA HTTP_SERVER [SAVER_KEYS]
+# Usage: real-browser-test.sh firefox-esr|chromium x11|wayland quiet|two-cores|busy-cores|twenty-sites TILMORA HTTP_SERVER SITE_LINES
 #   quiet: three rounds in a row; two-cores: one round on two cores; busy-cores: three rounds
 #   on four cores, each busy with a CPU hog (on fewer cores, all the machine has);
 #   twenty-sites: one search, cold, over a list of the user's in the settings file: the
-#   built-in sites, keyed by their first lines of SAVER_KEYS, then five of the user's, one of
-#   them https, which must come out as twenty tabs in the list's order.
+#   built-in sites, then five of the user's, one of them https, which must come out as twenty
+#   tabs in the list's order.
+#   SITE_LINES: the built-in sites as [Sites] lines, `Key=address`, in their order.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
-browser=$1 display=$2 load=$3 program=$4 server=$5 saver_keys=${6:-}
+browser=$1 display=$2 load=$3 program=$4 server=$5 site_lines=$6
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${TILMORA_OWN_BUS:-}" ]]; then
     exec env TILMORA_OWN_BUS=1 dbus-run-session -- "$0" "$@"
 fi
@@ -44,28 +45,16 @@ fi
 start_accessibility_bus || fail "no accessibility bus"
 start_request_server "$server" || fail "no HTTP server"
 
-# The fifteen sites in catalogue order, as the browser shows their addresses, for a query
+# The built-in sites in their order, as the browser shows their addresses, for a query
 # with the characters that would break an address: Tilmora encodes & # + ; and %, the
 # browser the spaces.
 typed='A & B #1+2; 100%'
 q="A%20%26%20B%20%231%2B2%3B%20100%25"
-cat >"$work/expected" <<EOT
-http://www.auctionbrick.com/cgi-bin/auction/auction.pl?searchstring=$q&searchtype=keyword&action=search
-http://bi.lego.com/instructions/common/search-action.cfm?search=$q
-http://www.bricklink.com/search.asp?q=$q
-http://www.bricklink.com/catalogList.asp?q=$q
-http://www.brickset.com/search.aspx?Query=$q
-http://www.brickshelf.com/cgi-bin/search.cgi?q=$q
-http://search.ebay.com/search/search.dll?query=$q&category2=18998
-http://search.ebay.com.au/search/search.dll?query=$q&category2=1186
-http://search.ebay.de/search/search.dll?query=$q&category1=13315
-http://search.ebay.fr/search/search.dll?query=$q&category2=1186
-http://search.lego.com/searchResults.asp?q=$q
-http://guide.lugnet.com/set/?q=$q
-http://news.lugnet.com/?q=$q
-http://www.misbi.com/N.asp?q=$q
-http://www.peeron.com/cgi-bin/invcgis/psearch?query=$q
-EOT
+while IFS= read -r line; do
+    address=${line#*=}
+    echo "${address//"%s"/"$q"}"
+done <"$site_lines" >"$work/expected"
+[[ -s $work/expected ]] || fail "no built-in sites in $site_lines"
 # Each address's first parameter, form-decoded as a site's script reads it ('+' a space,
 # then the escapes), is the text the user typed.
 python3 -c 'import sys, urllib.parse
@@ -76,17 +65,14 @@ for line in open(sys.argv[2]):
         sys.exit(f"{line.strip()} reads as {value!r}, not {typed!r}")' "$typed" "$work/expected" ||
     fail "the expected addresses do not carry the typed query"
 
-# The settings file's list: the built-in sites as the expected addresses have them, each
-# under its key, then five of the user's; their addresses join the expected ones.
+# The settings file's list: the built-in sites, then five of the user's; their addresses
+# join the expected ones.
 write_twenty_sites() {
-    local settings="$XDG_CONFIG_HOME/Tilmora/Settings.ini" key address n
+    local settings="$XDG_CONFIG_HOME/Tilmora/Settings.ini" n
     mkdir -p "$(dirname "$settings")"
     {
         echo "[Sites]"
-        paste -d '\n' <(head -n "$(wc -l <"$work/expected")" "$saver_keys") "$work/expected" |
-            while IFS= read -r key && IFS= read -r address; do
-                echo "$key=${address//"$q"/%s}"
-            done
+        cat "$site_lines"
         for n in 1 2 3 4; do
             echo "Shop $n=http://shop$n.example/find?term=%s&page=1"
         done
@@ -144,7 +130,6 @@ search() {
 }
 
 if [[ $load == twenty-sites ]]; then
-    [[ -f $saver_keys ]] || fail "no saver keys file"
     use_scratch_home home-twenty
     write_twenty_sites
     register_real_browser "$browser" "$host" || fail "cannot make $browser the default browser"
@@ -171,4 +156,4 @@ for ((round = 1; round <= rounds; ++round)); do
     end_browser
     stop_tilmora
 done
-step "$browser on $display, $load: $rounds rounds, fifteen tabs in order at every search"
+step "$browser on $display, $load: $rounds rounds, the tabs in order at every search"
