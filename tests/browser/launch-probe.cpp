@@ -2,11 +2,10 @@
 // the end-to-end tests: `tilmora-launch-probe [--host HOST] [--host-of SITE_HOST HOST]
 // [--no-wait | --window-wait] [--all-sites] QUERY_FILE [BOX...]` ticks the boxes (every
 // built-in site's with --all-sites) and searches for the bytes of QUERY_FILE, with every
-// site's host set to HOST when given, and then the addresses naming SITE_HOST to HOST. Only the windows are stood in
-// for: each message is printed as one line "message: FAILURE" (Describe), and the wait for
-// a started browser polls the process's handle; --window-wait makes it the
-// window's own (ui/BrowserWait.h), on the session's display, and --no-wait takes
-// the waits away.
+// site's host set to HOST when given, and then the addresses naming SITE_HOST to HOST.
+// Only the windows are stood in for: each message is printed as one line "message: FAILURE" (Describe), and
+// the wait for a started browser polls the process's handle; --window-wait makes it the window's own
+// (ui/BrowserWait.h), on the session's display, and --no-wait takes the waits away.
 
 #include "FailureDescription.h"
 #include "browser/SystemBrowserLauncher.h"
@@ -88,9 +87,9 @@ int main(int argc, char** argv) {
         }
     }
     if (next >= argc) {
-        std::cerr
-            << "usage: tilmora-launch-probe [--host HOST] [--host-of SITE_HOST HOST] [--no-wait | --window-wait] "
-               "[--all-sites] QUERY_FILE [BOX...]\n";
+        std::cerr << "usage: tilmora-launch-probe [--host HOST] [--host-of SITE_HOST HOST] [--no-wait | "
+                     "--window-wait] "
+                     "[--all-sites] QUERY_FILE [BOX...]\n";
         return 2;
     }
     std::ifstream in(argv[next], std::ios::binary);
