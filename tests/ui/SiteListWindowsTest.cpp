@@ -153,6 +153,24 @@ TEST_F(SiteListWindows, PastThirtySitesTheFrameScrollsAndTabStillFollowsTheList)
                                      [](QCheckBox* box) { return box->isChecked(); }));
 }
 
+TEST_F(SiteListWindows, RefusedLinesAreNamedWithTheirReasonsInOneMessageOnceTheWindowIsUp) {
+    WriteFile(files.userFile,
+              "[Sites]\nPeeron=http://www.peeron.com/?q=%s\nGopher=gopher://x/\npeeron=http://x/\n");
+    ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
+    const auto window = Open();
+    EXPECT_TRUE(ModalBoxAnswers::TakeAnswered().empty()) << "not before the window is shown";
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return ModalBoxAnswers::Unused() == 0; }));
+    const auto shown = ModalBoxAnswers::TakeAnswered();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].text,
+              "These lines of the site list in " + files.userFile.string() +
+                  " were left out:\n\nGopher=gopher://x/\nThe address must start with http:// or "
+                  "https://.\n\npeeron=http://x/\nAnother site has this name.");
+    EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(selection.Sites().size(), 1U);
+}
+
 // Row `at` of the Sites window: its name, address and problem, and its buttons.
 struct RowControls {
     QLineEdit* caption;
