@@ -213,6 +213,53 @@ Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
     </message>
 </context>
 <context>
+    <name>SiteProblem</name>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Navnet er tomt.</translation>
+    </message>
+    <message>
+        <source>The name may not hold =, [ or ].</source>
+        <translation>Navnet må ikke indeholde =, [ eller ].</translation>
+    </message>
+    <message>
+        <source>The name may not start with ;.</source>
+        <translation>Navnet må ikke begynde med ;.</translation>
+    </message>
+    <message>
+        <source>Another site has this name.</source>
+        <translation>Et andet søgested har dette navn.</translation>
+    </message>
+    <message>
+        <source>This name belongs to another setting.</source>
+        <translation>Dette navn tilhører en anden indstilling.</translation>
+    </message>
+    <message>
+        <source>The address is empty.</source>
+        <translation>Adressen er tom.</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https://.</source>
+        <translation>Adressen skal begynde med http:// eller https://.</translation>
+    </message>
+    <message>
+        <source>The address names no host.</source>
+        <translation>Adressen angiver ingen vært.</translation>
+    </message>
+    <message>
+        <source>The address may hold %s only once.</source>
+        <translation>Adressen må kun indeholde %s én gang.</translation>
+    </message>
+    <message>
+        <source>The name or the address holds a control character.</source>
+        <translation>Navnet eller adressen indeholder et kontroltegn.</translation>
+    </message>
+    <message>
+        <source>These lines of the site list in %1 were left out:</source>
+        <translation>Disse linjer i listen over søgesteder i %1 blev udeladt:</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About Tilmora</source>
@@ -248,6 +295,57 @@ Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
     <message>
         <source>Lugnet set quick search</source>
         <translation>Hurtigsøgning efter Lugnet-sæt</translation>
+    </message>
+</context>
+<context>
+    <name>frmSites</name>
+    <message>
+        <source>Sites</source>
+        <translation>Søgesteder</translation>
+    </message>
+    <message>
+        <source>One site a row: its name, and its address with %s where the search query goes. The sites are searched in this order.</source>
+        <translation>Ét søgested pr. række: dets navn og dets adresse med %s, hvor søgningen skal stå. Søgestederne søges i denne rækkefølge.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a site</source>
+        <translation>&amp;Tilføj et søgested</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the built-in sites</source>
+        <translation>&amp;Gendan de indbyggede søgesteder</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Op</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ned</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Name of site %1</source>
+        <translation>Navn på søgested %1</translation>
+    </message>
+    <message>
+        <source>Address of site %1</source>
+        <translation>Adresse på søgested %1</translation>
+    </message>
+    <message>
+        <source>Move site %1 up</source>
+        <translation>Flyt søgested %1 op</translation>
+    </message>
+    <message>
+        <source>Move site %1 down</source>
+        <translation>Flyt søgested %1 ned</translation>
+    </message>
+    <message>
+        <source>Remove site %1</source>
+        <translation>Fjern søgested %1</translation>
     </message>
 </context>
 <context>
@@ -315,6 +413,10 @@ Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
     <message>
         <source>Do you want to save your current settings?</source>
         <translation>Vil du gemme dine aktuelle indstillinger?</translation>
+    </message>
+    <message>
+        <source>&amp;Sites...</source>
+        <translation>&amp;Søgesteder...</translation>
     </message>
 </context>
 <context>

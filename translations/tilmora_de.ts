@@ -213,6 +213,53 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
     </message>
 </context>
 <context>
+    <name>SiteProblem</name>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Der Name ist leer.</translation>
+    </message>
+    <message>
+        <source>The name may not hold =, [ or ].</source>
+        <translation>Der Name darf weder =, [ noch ] enthalten.</translation>
+    </message>
+    <message>
+        <source>The name may not start with ;.</source>
+        <translation>Der Name darf nicht mit ; beginnen.</translation>
+    </message>
+    <message>
+        <source>Another site has this name.</source>
+        <translation>Eine andere Seite hat diesen Namen.</translation>
+    </message>
+    <message>
+        <source>This name belongs to another setting.</source>
+        <translation>Dieser Name gehört zu einer anderen Einstellung.</translation>
+    </message>
+    <message>
+        <source>The address is empty.</source>
+        <translation>Die Adresse ist leer.</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https://.</source>
+        <translation>Die Adresse muss mit http:// oder https:// beginnen.</translation>
+    </message>
+    <message>
+        <source>The address names no host.</source>
+        <translation>Die Adresse nennt keinen Host.</translation>
+    </message>
+    <message>
+        <source>The address may hold %s only once.</source>
+        <translation>Die Adresse darf %s nur einmal enthalten.</translation>
+    </message>
+    <message>
+        <source>The name or the address holds a control character.</source>
+        <translation>Der Name oder die Adresse enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>These lines of the site list in %1 were left out:</source>
+        <translation>Diese Zeilen der Seitenliste in %1 wurden ausgelassen:</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About Tilmora</source>
@@ -248,6 +295,57 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
     <message>
         <source>Lugnet set quick search</source>
         <translation>Lugnet-Set-Schnellsuche</translation>
+    </message>
+</context>
+<context>
+    <name>frmSites</name>
+    <message>
+        <source>Sites</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>One site a row: its name, and its address with %s where the search query goes. The sites are searched in this order.</source>
+        <translation>Eine Seite pro Zeile: ihr Name und ihre Adresse, mit %s an der Stelle der Suchanfrage. Die Seiten werden in dieser Reihenfolge durchsucht.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a site</source>
+        <translation>Seite &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the built-in sites</source>
+        <translation>&amp;Eingebaute Seiten wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Name of site %1</source>
+        <translation>Name der Seite %1</translation>
+    </message>
+    <message>
+        <source>Address of site %1</source>
+        <translation>Adresse der Seite %1</translation>
+    </message>
+    <message>
+        <source>Move site %1 up</source>
+        <translation>Seite %1 nach oben</translation>
+    </message>
+    <message>
+        <source>Move site %1 down</source>
+        <translation>Seite %1 nach unten</translation>
+    </message>
+    <message>
+        <source>Remove site %1</source>
+        <translation>Seite %1 entfernen</translation>
     </message>
 </context>
 <context>
@@ -315,6 +413,10 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
     <message>
         <source>Do you want to save your current settings?</source>
         <translation>Möchten Sie Ihre aktuellen Einstellungen speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Sites...</source>
+        <translation>&amp;Seiten...</translation>
     </message>
 </context>
 <context>

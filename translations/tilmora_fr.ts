@@ -213,6 +213,53 @@ Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourci
     </message>
 </context>
 <context>
+    <name>SiteProblem</name>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Le nom est vide.</translation>
+    </message>
+    <message>
+        <source>The name may not hold =, [ or ].</source>
+        <translation>Le nom ne peut pas contenir =, [ ou ].</translation>
+    </message>
+    <message>
+        <source>The name may not start with ;.</source>
+        <translation>Le nom ne peut pas commencer par ;.</translation>
+    </message>
+    <message>
+        <source>Another site has this name.</source>
+        <translation>Un autre site porte ce nom.</translation>
+    </message>
+    <message>
+        <source>This name belongs to another setting.</source>
+        <translation>Ce nom appartient à un autre réglage.</translation>
+    </message>
+    <message>
+        <source>The address is empty.</source>
+        <translation>L’adresse est vide.</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https://.</source>
+        <translation>L’adresse doit commencer par http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>The address names no host.</source>
+        <translation>L’adresse ne nomme aucun hôte.</translation>
+    </message>
+    <message>
+        <source>The address may hold %s only once.</source>
+        <translation>L’adresse ne peut contenir %s qu’une fois.</translation>
+    </message>
+    <message>
+        <source>The name or the address holds a control character.</source>
+        <translation>Le nom ou l’adresse contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>These lines of the site list in %1 were left out:</source>
+        <translation>Ces lignes de la liste des sites dans %1 ont été ignorées :</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About Tilmora</source>
@@ -248,6 +295,57 @@ Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourci
     <message>
         <source>Lugnet set quick search</source>
         <translation>Recherche rapide de sets Lugnet</translation>
+    </message>
+</context>
+<context>
+    <name>frmSites</name>
+    <message>
+        <source>Sites</source>
+        <translation>Sites</translation>
+    </message>
+    <message>
+        <source>One site a row: its name, and its address with %s where the search query goes. The sites are searched in this order.</source>
+        <translation>Un site par ligne : son nom, et son adresse avec %s à la place de la recherche. Les sites sont interrogés dans cet ordre.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a site</source>
+        <translation>&amp;Ajouter un site</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the built-in sites</source>
+        <translation>&amp;Rétablir les sites intégrés</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Name of site %1</source>
+        <translation>Nom du site %1</translation>
+    </message>
+    <message>
+        <source>Address of site %1</source>
+        <translation>Adresse du site %1</translation>
+    </message>
+    <message>
+        <source>Move site %1 up</source>
+        <translation>Monter le site %1</translation>
+    </message>
+    <message>
+        <source>Move site %1 down</source>
+        <translation>Descendre le site %1</translation>
+    </message>
+    <message>
+        <source>Remove site %1</source>
+        <translation>Supprimer le site %1</translation>
     </message>
 </context>
 <context>
@@ -315,6 +413,10 @@ Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourci
     <message>
         <source>Do you want to save your current settings?</source>
         <translation>Voulez-vous enregistrer vos paramètres actuels&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Sites...</source>
+        <translation>&amp;Sites...</translation>
     </message>
 </context>
 <context>

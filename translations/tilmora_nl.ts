@@ -213,6 +213,53 @@ Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het E
     </message>
 </context>
 <context>
+    <name>SiteProblem</name>
+    <message>
+        <source>The name is empty.</source>
+        <translation>De naam is leeg.</translation>
+    </message>
+    <message>
+        <source>The name may not hold =, [ or ].</source>
+        <translation>De naam mag geen =, [ of ] bevatten.</translation>
+    </message>
+    <message>
+        <source>The name may not start with ;.</source>
+        <translation>De naam mag niet met ; beginnen.</translation>
+    </message>
+    <message>
+        <source>Another site has this name.</source>
+        <translation>Een andere site heeft deze naam.</translation>
+    </message>
+    <message>
+        <source>This name belongs to another setting.</source>
+        <translation>Deze naam hoort bij een andere instelling.</translation>
+    </message>
+    <message>
+        <source>The address is empty.</source>
+        <translation>Het adres is leeg.</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https://.</source>
+        <translation>Het adres moet met http:// of https:// beginnen.</translation>
+    </message>
+    <message>
+        <source>The address names no host.</source>
+        <translation>Het adres noemt geen host.</translation>
+    </message>
+    <message>
+        <source>The address may hold %s only once.</source>
+        <translation>Het adres mag %s maar één keer bevatten.</translation>
+    </message>
+    <message>
+        <source>The name or the address holds a control character.</source>
+        <translation>De naam of het adres bevat een stuurteken.</translation>
+    </message>
+    <message>
+        <source>These lines of the site list in %1 were left out:</source>
+        <translation>Deze regels van de sitelijst in %1 zijn weggelaten:</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About Tilmora</source>
@@ -248,6 +295,57 @@ Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het E
     <message>
         <source>Lugnet set quick search</source>
         <translation>Lugnet-sets snel zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>frmSites</name>
+    <message>
+        <source>Sites</source>
+        <translation>Sites</translation>
+    </message>
+    <message>
+        <source>One site a row: its name, and its address with %s where the search query goes. The sites are searched in this order.</source>
+        <translation>Eén site per regel: de naam, en het adres met %s waar de zoekopdracht komt. De sites worden in deze volgorde doorzocht.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a site</source>
+        <translation>Site &amp;toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the built-in sites</source>
+        <translation>Ingebouwde sites &amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Name of site %1</source>
+        <translation>Naam van site %1</translation>
+    </message>
+    <message>
+        <source>Address of site %1</source>
+        <translation>Adres van site %1</translation>
+    </message>
+    <message>
+        <source>Move site %1 up</source>
+        <translation>Site %1 omhoog</translation>
+    </message>
+    <message>
+        <source>Move site %1 down</source>
+        <translation>Site %1 omlaag</translation>
+    </message>
+    <message>
+        <source>Remove site %1</source>
+        <translation>Site %1 verwijderen</translation>
     </message>
 </context>
 <context>
@@ -315,6 +413,10 @@ Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het E
     <message>
         <source>Do you want to save your current settings?</source>
         <translation>Wilt u uw huidige instellingen opslaan?</translation>
+    </message>
+    <message>
+        <source>&amp;Sites...</source>
+        <translation>&amp;Sites...</translation>
     </message>
 </context>
 <context>

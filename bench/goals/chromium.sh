@@ -33,7 +33,7 @@ close_chromium() {
 
 # The first search gives the fifteen addresses, as the browser asks for them, for the
 # reference, and makes the profile one that has shown a window before.
-"$probe" --window-wait --host "$host" "$work/query" "${all_site_boxes[@]}" >/dev/null 2>&1
+"$probe" --window-wait --host "$host" --all-sites "$work/query" >/dev/null 2>&1
 until_requests "$(now)" 15 >/dev/null
 mapfile -t addresses < <(page_requests | sed "s|^|http://$host|")
 sleep 3
@@ -47,7 +47,7 @@ rounds() {
         # To the fifteenth request: the search's wait for the browser's window after its start
         # may go on after it, as the browser's own start does.
         start=$(now)
-        "$probe" --window-wait --host "$host" "$work/query" "${all_site_boxes[@]}" >"$work/probe.log" 2>&1 &
+        "$probe" --window-wait --host "$host" --all-sites "$work/query" >"$work/probe.log" 2>&1 &
         search=$!
         seen=$((seen + 15))
         ours=$(until_requests "$start" "$seen")

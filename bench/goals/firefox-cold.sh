@@ -50,7 +50,7 @@ close_browser() {
 
 # The first search gives the fifteen addresses, as the browser asks for them, for the reference,
 # and makes the profile one that has shown a window before.
-"$probe" --window-wait --host "$host" "$work/query" "${all_site_boxes[@]}" >/dev/null 2>&1
+"$probe" --window-wait --host "$host" --all-sites "$work/query" >/dev/null 2>&1
 until_requests "$(now)" 15 >/dev/null
 page_requests | sed "s|^|http://$host|" >"$work/addresses"
 sleep 2
@@ -64,7 +64,7 @@ rounds() {
     [[ -n "$cores" ]] && pin=(taskset -c "$cores")
     for round in 1 2 3 4 5; do
         start=$(now)
-        "${pin[@]}" "$probe" --window-wait --host "$host" "$work/query" "${all_site_boxes[@]}" >"$work/probe.log" 2>&1 || { cat "$work/probe.log" >&2; exit 1; }
+        "${pin[@]}" "$probe" --window-wait --host "$host" --all-sites "$work/query" >"$work/probe.log" 2>&1 || { cat "$work/probe.log" >&2; exit 1; }
         ours=$(until_requests "$start" $((seen + 15)))
         close_browser
         seen=$(page_requests | wc -l)

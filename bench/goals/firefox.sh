@@ -12,14 +12,14 @@ source "$here/../firefox-desktop.sh"
 
 # Firefox starts and settles before anything is timed; the first search gives the fifteen
 # addresses, as the browser asks for them, for the reference.
-"$probe" --host "$host" "$work/query" "${all_site_boxes[@]}" >/dev/null 2>&1
+"$probe" --host "$host" --all-sites "$work/query" >/dev/null 2>&1
 until_requests "$(now)" 15 >/dev/null
 page_requests | sed "s|^|http://$host|" >"$work/addresses"
 sleep 3
 seen=15
 for round in 1 2 3 4 5; do
     start=$(now)
-    "$probe" --host "$host" "$work/query" "${all_site_boxes[@]}" >/dev/null 2>&1
+    "$probe" --host "$host" --all-sites "$work/query" >/dev/null 2>&1
     # Counted out here: an expansion inside $(...) changes the subshell's copy alone.
     seen=$((seen + 15))
     ours=$(until_requests "$start" "$seen")

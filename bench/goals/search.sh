@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A search over all fifteen sites to a recording browser against fifteen bare GIO
-# launches of its entry and fifteen `gio open` commands, each until every address
+# A search over the built-in sites, and over 40, to a recording browser against as many bare GIO
+# launches of its entry and `gio open` commands, each until every address
 # is recorded (bench/search).
 set -euo pipefail
 "$TILMORA_BENCH_BIN/tilmora-bench-launch"

@@ -29,7 +29,7 @@ double Median(std::vector<double> values) {
 
 // Each round asks for another query, so that neither side finds the page in a cache.
 std::string Address(const HostTable& hosts, const std::string& query) {
-    return ComposeSearchAddress(SiteCatalogue()[kPopupRow], query, hosts);
+    return ComposeSearchAddress(QuickSearchSite(), query, hosts);
 }
 
 double TimePopup(const std::string& program, const std::string& address) {
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QuickSearchServer server;
-    HostTable hosts = HostTable::BuiltIn();
-    hosts.Set("lugnet", server.Host());
+    HostTable hosts;
+    hosts.Set("www.lugnet.com", server.Host());
     const int rounds = QString::fromLocal8Bit(argv[3]).toInt();
     std::vector<double> popup;
     std::vector<double> bare;

@@ -1,11 +1,11 @@
-// Times a search over all fifteen sites through the system's launcher (GIO's
-// default handler, the desktop-entry launch, the wait for each start) against
-// the same work without Tilmora: fifteen bare GIO launches of the same entry
-// made here, each waited for until its process ends, and fifteen `gio open`
-// commands one after another. The browser is the recording stub; every part
-// is timed until it has recorded all fifteen addresses. Prints
-//   search.launch15_vs_gio_launch RATIO (goal <= 1.25)
-//   search.launch15_vs_gio_open RATIO
+// Times a search over all the built-in sites, and over a list of 40, through the system's
+// launcher (GIO's default handler, the desktop-entry launch, the wait for each start)
+// against the same work without Tilmora: as many bare GIO launches of the same entry
+// made here, each waited for until its process ends, and as many `gio open` commands
+// one after another. The browser is the recording stub; every part is timed until it
+// has recorded every address. Prints, for N of 15 and 40,
+//   search.launchN_vs_gio_launch RATIO (goal <= 1.25)
+//   search.launchN_vs_gio_open RATIO
 // with the medians of the rounds' ratios: the parts of a round run back to
 // back, so each ratio is taken under the same load of the machine.
 
@@ -13,6 +13,7 @@
 #include "browser/SystemBrowserLauncher.h"
 #include "search/SearchAddress.h"
 #include "search/SearchRun.h"
+#include "search/SiteLines.h"
 
 #include <algorithm>
 #include <chrono>
@@ -68,10 +69,10 @@ public:
     }
 };
 
-std::vector<std::string> Addresses(const HostTable& hosts) {
+std::vector<std::string> Addresses(const SiteList& sites, const HostTable& hosts) {
     std::vector<std::string> addresses;
-    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
-        addresses.push_back(ComposeSearchAddress(SiteCatalogue()[row], kQuery, hosts));
+    for (const SearchSite& site : sites) {
+        addresses.push_back(ComposeSearchAddress(site, kQuery, hosts));
     }
     return addresses;
 }
@@ -108,15 +109,16 @@ void GioOpen(const std::vector<std::string>& addresses) {
     }
 }
 
-double TimeUntilRecorded(const BrowserFixture& desktop, const std::function<void()>& launch) {
+double TimeUntilRecorded(const BrowserFixture& desktop, std::size_t count,
+                         const std::function<void()>& launch) {
     desktop.ClearLaunches();
     const auto start = Clock::now();
     launch();
-    if (!desktop.WaitForLaunches(kWebSiteRowCount)) {
+    if (!desktop.WaitForLaunches(count)) {
         Fail("the browser did not record every launch");
     }
     const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
-    if (desktop.RecordedLaunches().size() != kWebSiteRowCount) {
+    if (desktop.RecordedLaunches().size() != count) {
         Fail("the browser recorded more launches than were made");
     }
     return elapsed.count();
@@ -127,30 +129,39 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-int Run() {
-    BrowserFixture desktop;
-    const std::string entryPath = desktop.RegisterRecordingBrowser().string();
-    desktop.ApplyToThisProcess();
-    GDesktopAppInfo* entry = g_desktop_app_info_new_from_filename(entryPath.c_str());
-    if (entry == nullptr) {
-        Fail("cannot read the stub's desktop entry");
+// The built-in sites and then the user's, up to `count` in all; "http", as `gio open` of the
+// stub, which handles that scheme alone, needs.
+SiteList SitesUpTo(std::size_t count) {
+    std::vector<SiteLine> lines;
+    for (const SearchSite& site : BuiltInSites()) {
+        lines.push_back(LineOfSite(site));
     }
+    while (lines.size() < count) {
+        const std::string n = std::to_string(lines.size() + 1);
+        lines.push_back({"Site " + n, "http://site" + n + ".example/search?q=%s"});
+    }
+    lines.resize(count);
+    return ReadSiteLines(lines, {}).sites;
+}
 
+// A search over `count` sites against the bare launches and `gio open` of its addresses.
+void Measure(const BrowserFixture& desktop, GDesktopAppInfo* entry, std::size_t count) {
     SearchSelection selection;
+    selection.SetSites(SitesUpTo(count));
     CheckAllSites(selection);
     QuietUi ui;
     const std::unique_ptr<UrlLauncher> launcher = MakeSystemBrowserLauncher();
-    const HostTable hosts = HostTable::BuiltIn();
-    const std::vector<std::string> addresses = Addresses(hosts);
+    const HostTable hosts;
+    const std::vector<std::string> addresses = Addresses(selection.Sites(), hosts);
 
     std::vector<double> searches, bare, opens, bareRatios, openRatios;
     // Round 0 warms the caches (GIO's, the stub's pages) for all and is not counted.
     for (int round = 0; round <= kRounds; ++round) {
-        const double search = TimeUntilRecorded(desktop, [&] {
+        const double search = TimeUntilRecorded(desktop, count, [&] {
             RunSearch({selection, ui, *launcher, hosts});
         });
-        const double launch = TimeUntilRecorded(desktop, [&] { LaunchBare(entry, addresses); });
-        const double open = TimeUntilRecorded(desktop, [&] { GioOpen(addresses); });
+        const double launch = TimeUntilRecorded(desktop, count, [&] { LaunchBare(entry, addresses); });
+        const double open = TimeUntilRecorded(desktop, count, [&] { GioOpen(addresses); });
         if (round > 0) {
             searches.push_back(search);
             bare.push_back(launch);
@@ -159,14 +170,27 @@ int Run() {
             openRatios.push_back(search / open);
         }
     }
-    g_object_unref(entry);
     std::fprintf(
         stderr,
-        "launch bench: search of 15 sites %.1f ms, 15 bare GIO launches %.1f ms, 15 gio open %.1f ms "
+        "launch bench: search of %zu sites %.1f ms, %zu bare GIO launches %.1f ms, %zu gio open %.1f ms "
         "(medians of %d)\n",
-        Median(searches), Median(bare), Median(opens), kRounds);
-    std::printf("search.launch15_vs_gio_launch %.2f (goal <= 1.25)\n", Median(bareRatios));
-    std::printf("search.launch15_vs_gio_open %.2f\n", Median(openRatios));
+        count, Median(searches), count, Median(bare), count, Median(opens), kRounds);
+    std::printf("search.launch%zu_vs_gio_launch %.2f (goal <= 1.25)\n", count, Median(bareRatios));
+    std::printf("search.launch%zu_vs_gio_open %.2f\n", count, Median(openRatios));
+}
+
+int Run() {
+    BrowserFixture desktop;
+    const std::string entryPath = desktop.RegisterRecordingBrowser().string();
+    desktop.ApplyToThisProcess();
+    GDesktopAppInfo* entry = g_desktop_app_info_new_from_filename(entryPath.c_str());
+    if (entry == nullptr) {
+        Fail("cannot read the stub's desktop entry");
+    }
+    // The built-in list, and a list of the user's as long as the settings file is meant to hold.
+    Measure(desktop, entry, BuiltInSites().size());
+    Measure(desktop, entry, 40);
+    g_object_unref(entry);
     return 0;
 }
 

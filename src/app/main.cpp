@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
     const double layoutFactor = tilmora::CommonLayoutFactor();
 
     const tilmora::SettingsFiles settingsFiles = tilmora::ProgramSettingsFiles();
-    const tilmora::HostTable hosts = tilmora::HostTable::BuiltIn();
+    const tilmora::HostTable hosts;
     tilmora::SearchSelection selection;
     const std::unique_ptr<tilmora::UrlLauncher> launcher = tilmora::MakeSystemBrowserLauncher();
     // Made before the window and so ended after it: its popup program goes with the program.

@@ -6,15 +6,14 @@
 
 namespace tilmora {
 
-// Host settings by name: the value of each `SearchSite::host`.
+// Hosts to use instead of the ones the sites' addresses name, e.g. to point a site at a
+// test server; the program's own table is empty, so every address goes where it says.
 class HostTable {
 public:
-    // The sites' real public hosts.
-    static HostTable BuiltIn();
-
-    // Replaces one host, e.g. to point a site at a test server ("127.0.0.1:8080").
-    void Set(std::string_view setting, std::string host);
-    const std::string& Get(std::string_view setting) const;
+    // Every address naming `host` ("www.peeron.com") goes to `replacement` ("127.0.0.1:8080").
+    void Set(std::string_view host, std::string replacement);
+    // The host to use for `host`: its replacement, or itself.
+    std::string_view Get(std::string_view host) const;
 
 private:
     std::map<std::string, std::string, std::less<>> hosts_;

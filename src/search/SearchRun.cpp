@@ -57,8 +57,7 @@ void RunSearch(const SearchContext& context) {
         return;
     }
     std::vector<std::string> addresses;
-    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
-        const SearchSite& site = SiteCatalogue()[row];
+    for (const SearchSite& site : context.selection.Sites()) {
         if (context.selection.BoxValue(site.boxName) == 1) {
             addresses.push_back(ComposeSearchAddress(site, query, context.hosts));
         }

@@ -20,7 +20,7 @@ struct SearchContext {
 // sites, minimises when asked, then runs the search.
 void StartSearch(const SearchContext& context);
 
-// Launches every ticked site's address in catalogue order, then opens the popup when ticked.
+// Launches every ticked site's address in list order, then opens the popup when ticked.
 void RunSearch(const SearchContext& context);
 
 } // namespace tilmora

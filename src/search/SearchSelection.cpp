@@ -1,28 +1,53 @@
 #include "search/SearchSelection.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tilmora {
 
 namespace {
 
+constexpr std::size_t kOptionSlots = 3; // chkpic, chkmin, chkdontshow
+
 void SetAllWebSites(SearchSelection& selection, int value) {
-    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
-        SetBoxValue(selection, SiteCatalogue()[row].boxName, value);
+    // A copy: an observer may change the list while being told.
+    const SiteList sites = selection.Sites();
+    for (const SearchSite& site : sites) {
+        SetBoxValue(selection, site.boxName, value);
     }
 }
 
 } // namespace
 
-int SearchSelection::SlotOf(std::string_view box) {
-    if (const auto row = CatalogueIndex(box)) {
-        return static_cast<int>(*row);
+SearchSelection::SearchSelection()
+    : sites_(BuiltInSites())
+    , values_(sites_.size() + kOptionSlots, 0) {}
+
+void SearchSelection::SetSites(SiteList sites) {
+    std::vector<int> values(sites.size() + kOptionSlots, 0);
+    for (std::size_t slot = 0; slot < sites.size(); ++slot) {
+        const auto before = std::ranges::find_if(
+            sites_, [&](const SearchSite& old) { return SameSiteKey(old.key, sites[slot].key); });
+        if (before != sites_.end()) {
+            values[slot] = values_[static_cast<std::size_t>(before - sites_.begin())];
+        }
     }
-    if (box == kChkMin) {
-        return static_cast<int>(kMinSlot);
+    std::copy(values_.end() - kOptionSlots, values_.end(), values.end() - kOptionSlots);
+    sites_ = std::move(sites);
+    values_ = std::move(values);
+}
+
+int SearchSelection::SlotOf(std::string_view box) const {
+    const auto site =
+        std::ranges::find_if(sites_, [box](const SearchSite& each) { return each.boxName == box; });
+    if (site != sites_.end()) {
+        return static_cast<int>(site - sites_.begin());
     }
-    if (box == kChkDontShow) {
-        return static_cast<int>(kDontShowSlot);
+    const std::string_view options[] = {kChkPic, kChkMin, kChkDontShow};
+    for (std::size_t option = 0; option < kOptionSlots; ++option) {
+        if (box == options[option]) {
+            return static_cast<int>(PopupSlot() + option);
+        }
     }
     return -1;
 }
@@ -41,7 +66,7 @@ void SearchSelection::RemoveObserver(SelectionObserver* observer) {
 }
 
 void SetBoxValue(SearchSelection& selection, std::string_view box, int value) {
-    const int slot = SearchSelection::SlotOf(box);
+    const int slot = selection.SlotOf(box);
     if (slot < 0 || selection.values_[static_cast<std::size_t>(slot)] == value) {
         return;
     }
@@ -51,10 +76,11 @@ void SetBoxValue(SearchSelection& selection, std::string_view box, int value) {
     for (SelectionObserver* observer : observers) {
         observer->BoxValueChanged(box, value);
     }
-    if (value != 1 || static_cast<std::size_t>(slot) >= kSiteRowCount) {
+    const auto at = static_cast<std::size_t>(slot);
+    if (value != 1 || at > selection.PopupSlot()) {
         return;
     }
-    if (static_cast<std::size_t>(slot) == kPopupRow) {
+    if (at == selection.PopupSlot()) {
         SetAllWebSites(selection, 0);
     } else {
         SetBoxValue(selection, kChkPic, 0);
@@ -73,12 +99,11 @@ void UncheckAllSites(SearchSelection& selection) {
 }
 
 void CountSelectedSites(SearchSelection& selection) {
-    std::int16_t count = 0;
-    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
-        if (selection.BoxValue(SiteCatalogue()[row].boxName) == 1) {
-            ++count;
-        }
-    }
+    const auto ticked = std::ranges::count_if(
+        selection.Sites(), [&](const SearchSite& site) { return selection.BoxValue(site.boxName) == 1; });
+    // The count is 16-bit; no list the settings file can hold comes near its end.
+    const auto count =
+        static_cast<std::int16_t>(std::min<std::ptrdiff_t>(ticked, std::numeric_limits<std::int16_t>::max()));
     selection.siteCount = selection.BoxValue(kChkPic) == 1 ? std::int16_t{1} : count;
 }
 

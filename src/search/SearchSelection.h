@@ -2,7 +2,6 @@
 
 #include "search/SiteCatalogue.h"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -20,11 +19,19 @@ public:
     virtual void BoxValueChanged(std::string_view box, int value) = 0;
 };
 
-// The sixteen selection boxes, the options and the last site count. Box values
-// change only through SetBoxValue, which runs the exclusivity rules.
+// The site list with one box per site, the popup box, the options and the last site
+// count. Box values change only through SetBoxValue, which runs the exclusivity rules.
 class SearchSelection {
 public:
-    // Value of a catalogue row's box, `chkmin` or `chkdontshow`; 0 for any other name.
+    // With the built-in sites.
+    SearchSelection();
+
+    const SiteList& Sites() const { return sites_; }
+    // A new list: a site whose key was there before keeps its tick, a new one is clear.
+    // Tells no observer; whoever changes the list shows it anew.
+    void SetSites(SiteList sites);
+
+    // Value of a site's box, `chkpic`, `chkmin` or `chkdontshow`; 0 for any other name.
     int BoxValue(std::string_view box) const;
 
     void AddObserver(SelectionObserver* observer);
@@ -36,16 +43,17 @@ public:
 private:
     friend void SetBoxValue(SearchSelection& selection, std::string_view box, int value);
 
-    static constexpr std::size_t kMinSlot = kSiteRowCount;
-    static constexpr std::size_t kDontShowSlot = kSiteRowCount + 1;
-    static int SlotOf(std::string_view box);
+    // The sites' slots in list order, then the popup's, chkmin's and chkdontshow's.
+    std::size_t PopupSlot() const { return sites_.size(); }
+    int SlotOf(std::string_view box) const;
 
-    std::array<int, kSiteRowCount + 2> values_{};
+    SiteList sites_;
+    std::vector<int> values_;
     std::vector<SelectionObserver*> observers_;
 };
 
 // Stores the value; a change of a site box to 1 clears `chkpic`, a change of
-// `chkpic` to 1 clears the fifteen site boxes. Setting the held value does nothing.
+// `chkpic` to 1 clears every site box. Setting the held value does nothing.
 void SetBoxValue(SearchSelection& selection, std::string_view box, int value);
 
 void CheckAllSites(SearchSelection& selection);

@@ -1,50 +1,104 @@
 #include "search/SiteCatalogue.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tilmora {
 
 namespace {
 
-constexpr std::string_view kEbaySearch = "/search/search.dll?query=";
+// One row per built-in site. `saverKey` is empty where a save spells the key as the
+// loaders do.
+struct BuiltInRow {
+    std::string_view boxName;
+    int boxWidth; // twips of the box on the main window
+    int boxHeight;
+    std::string_view caption;
+    std::string_view key;
+    std::string_view saverKey;
+    std::string_view address;
+};
 
-constexpr auto kRows = std::to_array<SearchSite>({
-    {"chkauctionbrick", "AuctionBrick", "auctionbrick",
-     "/cgi-bin/auction/auction.pl?searchstring=", "&searchtype=keyword&action=search"},
-    {"chkbiportal", "BI Portal", "biportal", "/instructions/common/search-action.cfm?search=", ""},
-    {"chkbricklink", "Bricklink", "bricklink", "/search.asp?q=", ""},
-    {"chkbricklinkcat", "BL Catalog", "bricklink", "/catalogList.asp?q=", ""},
-    {"chkbrickset", "Brickset", "brickset", "/search.aspx?Query=", ""},
-    // The catalogue has no Brickshelf search of its own; the gallery search is
-    // what a user ticking this box expects to see.
-    {"chkbrickshelf", "Brickshelf", "brickshelf", "/cgi-bin/search.cgi?q=", ""},
-    {"chkebay", "ebay.com", "ebay", kEbaySearch, "&category2=18998"},
-    {"chkebayau", "ebay.com.au", "ebayau", kEbaySearch, "&category2=1186"},
-    {"chkebayde", "ebay.de", "ebayde", kEbaySearch, "&category1=13315"},
-    {"chkebayfr", "ebay.fr", "ebayfr", kEbaySearch, "&category2=1186"},
-    {"chklego", "lego.com", "lego", "/searchResults.asp?q=", ""},
-    {"chklugnet", "Lugnet", "lugnetguide", "/set/?q=", ""},
-    {"chklugnetnews", "Lugnet News", "lugnetnews", "/?q=", ""},
-    {"chkmisbi", "MISBI", "misbi", "/N.asp?q=", ""},
-    {"chkpeeron", "Peeron", "peeron", "/cgi-bin/invcgis/psearch?query=", ""},
-    {"chkpic", "Lugnet Popup (QuickSearch)", "lugnet", "/quickset/search.cgi?q=", ""},
+constexpr auto kRows = std::to_array<BuiltInRow>({
+    {"chkauctionbrick", 1215, 240, "AuctionBrick", "AuctionBrick", "",
+     "http://www.auctionbrick.com/cgi-bin/auction/"
+     "auction.pl?searchstring=%s&searchtype=keyword&action=search"},
+    {"chkbiportal", 1095, 255, "BI Portal", "BIPortal", "",
+     "http://bi.lego.com/instructions/common/search-action.cfm?search=%s"},
+    {"chkbricklink", 1215, 240, "Bricklink", "Bricklink", "BrickLink",
+     "http://www.bricklink.com/search.asp?q=%s"},
+    {"chkbricklinkcat", 1215, 255, "BL Catalog", "Bricklink Catalog", "BrickLink Catalog",
+     "http://www.bricklink.com/catalogList.asp?q=%s"},
+    {"chkbrickset", 1095, 240, "Brickset", "Brickset", "", "http://www.brickset.com/search.aspx?Query=%s"},
+    // No Brickshelf search is fixed; the gallery search is what a user ticking this box
+    // expects to see.
+    {"chkbrickshelf", 1335, 255, "Brickshelf", "Brickshelf", "",
+     "http://www.brickshelf.com/cgi-bin/search.cgi?q=%s"},
+    {"chkebay", 1215, 240, "ebay.com", "Ebay", "",
+     "http://search.ebay.com/search/search.dll?query=%s&category2=18998"},
+    {"chkebayau", 1335, 255, "ebay.com.au", "Ebay Australia", "",
+     "http://search.ebay.com.au/search/search.dll?query=%s&category2=1186"},
+    {"chkebayde", 1215, 240, "ebay.de", "Ebay Germany", "",
+     "http://search.ebay.de/search/search.dll?query=%s&category1=13315"},
+    {"chkebayfr", 1335, 255, "ebay.fr", "Ebay France", "",
+     "http://search.ebay.fr/search/search.dll?query=%s&category2=1186"},
+    {"chklego", 1215, 240, "lego.com", "Lego", "", "http://search.lego.com/searchResults.asp?q=%s"},
+    {"chklugnet", 1095, 240, "Lugnet", "Lugnet", "", "http://guide.lugnet.com/set/?q=%s"},
+    {"chklugnetnews", 1275, 255, "Lugnet News", "Lugnet News", "", "http://news.lugnet.com/?q=%s"},
+    {"chkmisbi", 1095, 255, "MISBI", "MISBI", "", "http://www.misbi.com/N.asp?q=%s"},
+    {"chkpeeron", 1215, 240, "Peeron", "Peeron", "",
+     "http://www.peeron.com/cgi-bin/invcgis/psearch?query=%s"},
 });
-static_assert(kRows.size() == kSiteRowCount, "one catalogue row per site box: see kWebSiteRowCount");
-static_assert(kRows[kPopupRow].boxName == "chkpic", "the popup row comes after every web site");
+
+constexpr BuiltInRow kQuickSearchRow{"chkpic",
+                                     2655,
+                                     255,
+                                     "Lugnet Popup (QuickSearch)",
+                                     "Lugnet Popup",
+                                     "",
+                                     "http://www.lugnet.com/quickset/search.cgi?q=%s"};
+
+SearchSite SiteOf(const BuiltInRow& row) {
+    return {std::string(row.boxName),
+            std::string(row.caption),
+            std::string(row.key),
+            std::string(row.saverKey.empty() ? row.key : row.saverKey),
+            std::string(row.address),
+            row.boxWidth,
+            row.boxHeight};
+}
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 } // namespace
 
-const SiteCatalogueRows& SiteCatalogue() {
-    return kRows;
+bool SameSiteKey(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-std::optional<std::size_t> CatalogueIndex(std::string_view boxName) {
-    const auto it = std::find_if(kRows.begin(), kRows.end(),
-                                 [boxName](const SearchSite& row) { return row.boxName == boxName; });
-    if (it == kRows.end()) {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(it - kRows.begin());
+const SiteList& BuiltInSites() {
+    static const SiteList sites = [] {
+        SiteList list;
+        for (const BuiltInRow& row : kRows) {
+            list.push_back(SiteOf(row));
+        }
+        return list;
+    }();
+    return sites;
+}
+
+const SearchSite& QuickSearchSite() {
+    static const SearchSite site = SiteOf(kQuickSearchRow);
+    return site;
+}
+
+const SearchSite* FindBuiltInSite(std::string_view key) {
+    const SiteList& sites = BuiltInSites();
+    const auto it =
+        std::ranges::find_if(sites, [key](const SearchSite& site) { return SameSiteKey(site.key, key); });
+    return it == sites.end() ? nullptr : &*it;
 }
 
 } // namespace tilmora

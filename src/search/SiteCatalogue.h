@@ -2,25 +2,24 @@
 
 #include "search/SearchSite.h"
 
-#include <array>
-#include <cstddef>
-#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace tilmora {
 
-// The one hand-kept count: a new web site adds one here and one row to the catalogue,
-// whose size is checked against it when it is built.
-inline constexpr std::size_t kWebSiteRowCount = 15;
-inline constexpr std::size_t kPopupRow = kWebSiteRowCount; // zero-based index of `chkpic`, the last row
-inline constexpr std::size_t kSiteRowCount = kWebSiteRowCount + 1;
+// The sites in their order: the order every search, count, load and save walks them.
+using SiteList = std::vector<SearchSite>;
 
-using SiteCatalogueRows = std::array<SearchSite, kSiteRowCount>;
+// The list where the settings name none, made from one table in its fixed order.
+const SiteList& BuiltInSites();
 
-// The sixteen rows in their fixed order: fifteen web sites, then the popup.
-const SiteCatalogueRows& SiteCatalogue();
+// The quick-search popup's box: always there, after the list and outside it.
+const SearchSite& QuickSearchSite();
 
-// Zero-based catalogue index of the row whose box is `boxName`.
-std::optional<std::size_t> CatalogueIndex(std::string_view boxName);
+// Keys and captions match without regard to ASCII letter case, as the settings' keys do.
+bool SameSiteKey(std::string_view a, std::string_view b);
+
+// The built-in site whose key is `key` in any letter case, or null.
+const SearchSite* FindBuiltInSite(std::string_view key);
 
 } // namespace tilmora

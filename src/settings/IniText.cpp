@@ -161,12 +161,16 @@ std::string StripOneQuotePair(std::string_view value) {
     return std::string(value);
 }
 
-std::string ValueOf(std::string_view content, const Line& line, const KeyLine& keyLine) {
+std::string WholeValueOf(std::string_view content, const Line& line, const KeyLine& keyLine) {
     if (!keyLine.hasEquals) {
         return {};
     }
     const std::size_t begin = keyLine.valueBegin;
-    std::string value = StripOneQuotePair(UpToNul(Trim(content.substr(begin, line.end - begin))));
+    return StripOneQuotePair(UpToNul(Trim(content.substr(begin, line.end - begin))));
+}
+
+std::string ValueOf(std::string_view content, const Line& line, const KeyLine& keyLine) {
+    std::string value = WholeValueOf(content, line, keyLine);
     if (value.size() > kMaxIniValueLength) {
         value.resize(kMaxIniValueLength);
     }
@@ -188,6 +192,56 @@ std::vector<std::string> ReadIniValues(std::string_view content, std::string_vie
         }
     });
     return values;
+}
+
+std::optional<std::vector<IniKeyLine>> ReadIniSection(std::string_view content, std::string_view section) {
+    std::vector<IniKeyLine> lines;
+    const SectionWalk walk = WalkSection(content, section, [&](const Line& line, const KeyLine& keyLine) {
+        lines.push_back({std::string(keyLine.name), WholeValueOf(content, line, keyLine), keyLine.hasEquals});
+    });
+    if (!walk.found) {
+        return std::nullopt;
+    }
+    return lines;
+}
+
+void ReplaceIniSection(std::string& content, std::string_view section, std::span<const std::string> lines) {
+    const std::string newline(LineEndingOf(content));
+    std::string body;
+    for (const std::string& line : lines) {
+        body += line + newline;
+    }
+    const std::string_view text = content;
+    std::optional<Line> header;
+    const SectionWalk walk = WalkSection(text, section, [](const Line&, const KeyLine&) {});
+    if (!walk.found) {
+        if (!content.empty() && content.back() != '\n' && content.back() != '\r') {
+            content += newline;
+        }
+        content += "[" + std::string(section) + "]" + newline + body;
+        return;
+    }
+    // The header: the first line of the section's name; its key lines run to the last key.
+    for (std::size_t at = 0; at < text.size() && !header;) {
+        const Line line = LineAt(text, at);
+        at = line.next;
+        const auto name = SectionName(Trim(text.substr(line.begin, line.end - line.begin)));
+        if (name && SameName(*name, section)) {
+            header = line;
+        }
+    }
+    std::size_t begin = header->next;
+    std::size_t end = walk.lastLineOfKeys.next;
+    if (header->next == content.size() && header->end == content.size()) {
+        // A header that ends the file has no line ending for the lines after it.
+        body.insert(0, newline);
+        begin = end = content.size();
+    } else if (walk.lastLineOfKeys.end == content.size() && walk.lastLineOfKeys.begin != header->begin &&
+               !body.empty()) {
+        // The last key ends the file without a line ending: so does the new last line.
+        body.resize(body.size() - newline.size());
+    }
+    content.replace(begin, end - begin, body);
 }
 
 void WriteIniValue(std::string& content, std::string_view section, std::string_view key,

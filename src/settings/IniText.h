@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,5 +25,22 @@ std::vector<std::string> ReadIniValues(std::string_view content, std::string_vie
 // at the end. New lines take the file's own line ending.
 void WriteIniValue(std::string& content, std::string_view section, std::string_view key,
                    std::string_view value);
+
+// One key line of a section, as ReadIniValues reads its name and value, uncut.
+struct IniKeyLine {
+    std::string key;
+    std::string value;
+    bool hasEquals;
+};
+
+// Every key line of the first section named `section`, in file order; nothing where the
+// text has no such section (an empty section gives an empty list).
+std::optional<std::vector<IniKeyLine>> ReadIniSection(std::string_view content, std::string_view section);
+
+// Replaces the key lines of the first section named `section` with `lines`, each a whole
+// line without its ending; the text before, after and between the sections stays byte
+// for byte, and the lines after the section's last key (blanks, comments) stay too. A
+// missing section is added at the end.
+void ReplaceIniSection(std::string& content, std::string_view section, std::span<const std::string> lines);
 
 } // namespace tilmora

@@ -1,37 +1,42 @@
 #include "settings/SettingsKeyTable.h"
 
+#include "search/SearchSelection.h"
+
+#include <array>
+
 namespace tilmora {
 
 namespace {
 
-constexpr auto kTable = std::to_array<SettingsKey>({
-    {"AuctionBrick", "AuctionBrick", "chkauctionbrick"},
-    {"BIPortal", "BIPortal", "chkbiportal"},
-    {"BrickLink", "Bricklink", "chkbricklink"},
-    {"BrickLink Catalog", "Bricklink Catalog", "chkbricklinkcat"},
-    {"Brickset", "Brickset", "chkbrickset"},
-    {"Brickshelf", "Brickshelf", "chkbrickshelf"},
-    {"Ebay", "Ebay", "chkebay"},
-    {"Ebay Australia", "Ebay Australia", "chkebayau"},
-    {"Ebay Germany", "Ebay Germany", "chkebayde"},
-    {"Ebay France", "Ebay France", "chkebayfr"},
-    {"Lego", "Lego", "chklego"},
-    {"Lugnet", "Lugnet", "chklugnet"},
-    {"Lugnet News", "Lugnet News", "chklugnetnews"},
-    {"MISBI", "MISBI", "chkmisbi"},
-    {"Peeron", "Peeron", "chkpeeron"},
-    {"Lugnet Popup", "Lugnet Popup", "chkpic"},
-    {"Don't Show Alert", "Don't Show Alert", "chkdontshow"},
-    {"Minimize While Searching", "Minimize While Searching", "chkmin"},
+constexpr auto kOptionRows = std::to_array<SettingsKey>({
+    {"Don't Show Alert", "Don't Show Alert", kChkDontShow},
+    {"Minimize While Searching", "Minimize While Searching", kChkMin},
     {"Show Save Confirm", "Show Save Confirm", ""},
 });
-static_assert(kTable.size() == kSettingsKeyCount, "one settings row per site box, plus the three options");
-static_assert(kTable.back().box.empty(), "showSaveConfirm comes last: the default file stops before it");
 
 } // namespace
 
-const std::array<SettingsKey, kSettingsKeyCount>& SettingsKeyTable() {
-    return kTable;
+std::span<const std::string_view> NonSiteKeys() {
+    static const std::array<std::string_view, kOptionRows.size() + 1> keys = [] {
+        std::array<std::string_view, kOptionRows.size() + 1> all{QuickSearchSite().key};
+        for (std::size_t row = 0; row < kOptionRows.size(); ++row) {
+            all[row + 1] = kOptionRows[row].loaderKey;
+        }
+        return all;
+    }();
+    return keys;
+}
+
+std::vector<SettingsKey> SettingsKeyTable(const SiteList& sites) {
+    std::vector<SettingsKey> table;
+    table.reserve(sites.size() + 1 + kOptionRows.size());
+    for (const SearchSite& site : sites) {
+        table.push_back({site.saverKey, site.key, site.boxName});
+    }
+    const SearchSite& popup = QuickSearchSite();
+    table.push_back({popup.saverKey, popup.key, popup.boxName});
+    table.insert(table.end(), kOptionRows.begin(), kOptionRows.end());
+    return table;
 }
 
 } // namespace tilmora

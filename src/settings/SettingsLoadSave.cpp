@@ -3,8 +3,6 @@
 #include "settings/SettingsKeyTable.h"
 #include "settings/SettingsProfile.h"
 
-#include <array>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,21 +15,18 @@ namespace {
 constexpr std::string_view kTrue = "True";
 constexpr std::string_view kFalse = "False";
 
-std::array<std::string_view, kSettingsKeyCount> LoaderKeys() {
-    std::array<std::string_view, kSettingsKeyCount> keys;
-    for (std::size_t row = 0; row < kSettingsKeyCount; ++row) {
-        keys[row] = SettingsKeyTable()[row].loaderKey;
-    }
-    return keys;
-}
-
 // All values read first, then the rows in table order, so the rules run as values arrive.
-void ApplyRows(SearchSelection& selection, const std::filesystem::path& file, std::size_t rowCount) {
-    static const std::array<std::string_view, kSettingsKeyCount> kLoaderKeys = LoaderKeys();
-    const std::vector<std::string> values =
-        ReadProfileValues(file, kSettingsSection, std::span(kLoaderKeys).first(rowCount));
+// `withLast`: the last row, showSaveConfirm, which only the user file holds.
+void ApplyRows(SearchSelection& selection, const std::filesystem::path& file, bool withLast) {
+    const std::vector<SettingsKey> table = SettingsKeyTable(selection.Sites());
+    const std::size_t rowCount = table.size() - (withLast ? 0 : 1);
+    std::vector<std::string_view> loaderKeys;
     for (std::size_t row = 0; row < rowCount; ++row) {
-        const SettingsKey& setting = SettingsKeyTable()[row];
+        loaderKeys.push_back(table[row].loaderKey);
+    }
+    const std::vector<std::string> values = ReadProfileValues(file, kSettingsSection, loaderKeys);
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        const SettingsKey& setting = table[row];
         const bool on = values[row] == kTrue;
         if (setting.box.empty()) {
             selection.showSaveConfirm = on;
@@ -48,18 +43,17 @@ bool IsOn(const SearchSelection& selection, const SettingsKey& setting) {
 } // namespace
 
 void LoadCustomSettings(SearchSelection& selection, const SettingsFiles& files) {
-    ApplyRows(selection, files.userFile, kSettingsKeyCount);
+    ApplyRows(selection, files.userFile, true);
 }
 
 void LoadDefaultSettings(SearchSelection& selection, const SettingsFiles& files) {
-    ApplyRows(selection, files.defaultFile, kDefaultSettingsKeyCount);
+    ApplyRows(selection, files.defaultFile, false);
 }
 
 bool SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui) {
-    std::array<ProfileEntry, kSettingsKeyCount> entries;
-    for (std::size_t row = 0; row < kSettingsKeyCount; ++row) {
-        const SettingsKey& setting = SettingsKeyTable()[row];
-        entries[row] = {setting.saverKey, IsOn(selection, setting) ? kTrue : kFalse};
+    std::vector<ProfileEntry> entries;
+    for (const SettingsKey& setting : SettingsKeyTable(selection.Sites())) {
+        entries.push_back({setting.saverKey, IsOn(selection, setting) ? kTrue : kFalse});
     }
     const WriteError error =
         ui.RunSave([&] { return WriteProfileValues(files.userFile, kSettingsSection, entries); });

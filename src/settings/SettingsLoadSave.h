@@ -6,11 +6,11 @@
 
 namespace tilmora {
 
-// Applies rows 1 to 19 of the user file through SetBoxValue, in key-table order.
+// Applies every row of the user file through SetBoxValue, in key-table order.
 void LoadCustomSettings(SearchSelection& selection, const SettingsFiles& files);
-// Applies rows 1 to 18 of the default file; showSaveConfirm stays as it is.
+// Applies every row of the default file but the last; showSaveConfirm stays as it is.
 void LoadDefaultSettings(SearchSelection& selection, const SettingsFiles& files);
-// Writes all nineteen keys to the user file (as one atomic replacement where the
+// Writes every row's key to the user file (as one atomic replacement where the
 // platform's storage makes one); warns once on failure. True when saved.
 bool SaveCurrentSettings(const SearchSelection& selection, const SettingsFiles& files, SettingsUi& ui);
 // Asks when showSaveConfirm is set, and saves on Yes. False when that save failed, and

@@ -58,5 +58,21 @@ WriteError WriteProfileValues(const std::filesystem::path& file, std::string_vie
 // Removes what a save killed before its end may have left beside the file, so that the
 // folder holds the settings file alone; run at start.
 void ClearStaleSaveFile(const std::filesystem::path& file);
+// One line of a section listed whole: `key=value`, or a key alone.
+struct ProfileLine {
+    std::string key;
+    std::string value;
+    bool hasEquals = true;
+};
+
+// Every key line of `section`, in file order, values uncut; nothing where the file or
+// the section is missing or unreadable.
+std::optional<std::vector<ProfileLine>> ReadProfileSection(const std::filesystem::path& file,
+                                                           std::string_view section);
+
+// Makes `lines` the whole of `section`, in one replacement, creating the file and the
+// section where missing; every other section and line keeps its bytes.
+WriteError ReplaceProfileSection(const std::filesystem::path& file, std::string_view section,
+                                 std::span<const ProfileLine> lines);
 
 } // namespace tilmora

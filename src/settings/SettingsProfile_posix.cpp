@@ -23,4 +23,31 @@ void ClearStaleSaveFile(const std::filesystem::path& file) {
     ClearStaleTemporaryFile(file);
 }
 
+std::optional<std::vector<ProfileLine>> ReadProfileSection(const std::filesystem::path& file,
+                                                           std::string_view section) {
+    const std::optional<std::string> content = ReadSettingsFile(file);
+    if (!content) {
+        return std::nullopt;
+    }
+    const auto keyLines = ReadIniSection(*content, section);
+    if (!keyLines) {
+        return std::nullopt;
+    }
+    std::vector<ProfileLine> lines;
+    for (const IniKeyLine& line : *keyLines) {
+        lines.push_back({line.key, line.value, line.hasEquals});
+    }
+    return lines;
+}
+
+WriteError ReplaceProfileSection(const std::filesystem::path& file, std::string_view section,
+                                 std::span<const ProfileLine> lines) {
+    std::vector<std::string> texts;
+    for (const ProfileLine& line : lines) {
+        texts.push_back(line.hasEquals ? line.key + "=" + line.value : line.key);
+    }
+    return UpdateSettingsFile(file,
+                              [&](std::string& content) { ReplaceIniSection(content, section, texts); });
+}
+
 } // namespace tilmora

@@ -2,6 +2,7 @@
 // so only the path, which the standard library holds as wide text, is converted.
 #include "settings/SettingsProfile.h"
 
+#include <algorithm>
 #include <system_error>
 #include <windows.h>
 
@@ -28,6 +29,42 @@ std::string ReadValue(const std::string& file, const std::string& section, const
     return std::string(buffer, count);
 }
 
+WriteError LastWriteError() {
+    const DWORD error = GetLastError();
+    if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) {
+        return WriteFailure{SaveProblem::DiskFull};
+    }
+    return WriteFailure{SaveProblem::System, {}, std::system_category().message(static_cast<int>(error))};
+}
+
+// The text of a call that fills a buffer of NUL-ended strings, grown until it fits.
+template <typename Call> std::string WholeList(Call call) {
+    for (DWORD room = 4096;; room *= 2) {
+        std::string buffer(room, '\0');
+        const DWORD count = call(buffer.data(), room);
+        if (count + 2 < room) {
+            buffer.resize(count);
+            return buffer;
+        }
+    }
+}
+
+bool HasSection(const std::string& path, std::string_view section) {
+    const std::string names = WholeList(
+        [&](char* buffer, DWORD room) { return GetPrivateProfileSectionNamesA(buffer, room, path.c_str()); });
+    for (std::size_t at = 0; at < names.size();) {
+        const std::size_t end = names.find('\0', at);
+        const std::string_view name = std::string_view(names).substr(at, end - at);
+        if (name.size() == section.size() &&
+            CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name.data(), static_cast<int>(name.size()),
+                           section.data(), static_cast<int>(section.size())) == CSTR_EQUAL) {
+            return true;
+        }
+        at = end == std::string::npos ? names.size() : end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<std::string> ReadProfileValues(const std::filesystem::path& file, std::string_view section,
@@ -49,12 +86,7 @@ WriteError WriteProfileValues(const std::filesystem::path& file, std::string_vie
         const std::string key(entry.key);
         const std::string value(entry.value);
         if (WritePrivateProfileStringA(sectionName.c_str(), key.c_str(), value.c_str(), path.c_str()) == 0) {
-            const DWORD error = GetLastError();
-            if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) {
-                return WriteFailure{SaveProblem::DiskFull};
-            }
-            return WriteFailure{
-                SaveProblem::System, {}, std::system_category().message(static_cast<int>(error))};
+            return LastWriteError();
         }
     }
     return std::nullopt;
@@ -70,6 +102,51 @@ void ClearStaleSaveFile(const std::filesystem::path& file) {
     if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, error))) {
         std::filesystem::remove(temporary, error);
     }
+}
+
+std::optional<std::vector<ProfileLine>> ReadProfileSection(const std::filesystem::path& file,
+                                                           std::string_view section) {
+    const std::string path = AnsiPath(file);
+    if (!HasSection(path, section)) {
+        return std::nullopt;
+    }
+    const std::string sectionName(section);
+    const std::string text = WholeList([&](char* buffer, DWORD room) {
+        return GetPrivateProfileSectionA(sectionName.c_str(), buffer, room, path.c_str());
+    });
+    std::vector<ProfileLine> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\0', at), text.size());
+        const std::string_view line = std::string_view(text).substr(at, end - at);
+        at = end + 1;
+        if (line.empty() || line.front() == ';') {
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            lines.push_back({std::string(line), {}, false});
+        } else {
+            lines.push_back(
+                {std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)), true});
+        }
+    }
+    return lines;
+}
+
+WriteError ReplaceProfileSection(const std::filesystem::path& file, std::string_view section,
+                                 std::span<const ProfileLine> lines) {
+    std::string text;
+    for (const ProfileLine& line : lines) {
+        text += line.hasEquals ? line.key + "=" + line.value : line.key;
+        text += '\0';
+    }
+    text += '\0';
+    const std::string path = AnsiPath(file);
+    const std::string sectionName(section);
+    if (WritePrivateProfileSectionA(sectionName.c_str(), text.c_str(), path.c_str()) == 0) {
+        return LastWriteError();
+    }
+    return std::nullopt;
 }
 
 } // namespace tilmora

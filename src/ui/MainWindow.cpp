@@ -8,6 +8,7 @@
 #include "search/SearchRun.h"
 #include "settings/SettingsLoadSave.h"
 #include "settings/SettingsStartup.h"
+#include "settings/SiteListSettings.h"
 #include "ui/AboutBox.h"
 #include "ui/AlertDialog.h"
 #include "ui/AsideWork.h"
@@ -17,6 +18,8 @@
 #include "ui/ModalBox.h"
 #include "ui/SaveFailureText.h"
 #include "ui/SearchBox.h"
+#include "ui/SiteProblemText.h"
+#include "ui/SitesWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,6 +29,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <array>
@@ -36,40 +40,36 @@ namespace tilmora {
 
 namespace {
 
-struct TwipRect {
-    int left, top, width, height;
-};
+// The site boxes' grid inside Frame1: three columns, filled column by column in list
+// order, of five rows or as many more as the list needs, then the popup box on a row of
+// its own. Past kMostShownRows the rows scroll inside the frame.
+constexpr int kColumnLefts[] = {120, 1440, 2880};
+constexpr int kColumnCount = static_cast<int>(std::size(kColumnLefts));
+constexpr int kFirstRowTop = 240;
+constexpr int kRowPitch = 240;
+constexpr int kLeastRows = 5;
+constexpr int kMostShownRows = 10;
+constexpr int kPopupGap = 120; // between the last row's top edge and the popup's, past the pitch
+// The scrolled rows' area: inside the frame's border, the columns' lefts kept.
+constexpr int kScrollLeft = 60;
+constexpr int kScrollWidth = 4130;
 
-// Inside Frame1, in catalogue order: three columns of five sites, then the popup box.
-constexpr auto kBoxPlaces = std::to_array<TwipRect>({
-    {120, 240, 1215, 240},
-    {120, 480, 1095, 255},
-    {120, 720, 1215, 240},
-    {120, 960, 1215, 255},
-    {120, 1200, 1095, 240},
-    {1440, 240, 1335, 255},
-    {1440, 480, 1215, 240},
-    {1440, 720, 1335, 255},
-    {1440, 960, 1215, 240},
-    {1440, 1200, 1335, 255},
-    {2880, 240, 1215, 240},
-    {2880, 480, 1095, 240},
-    {2880, 720, 1275, 255},
-    {2880, 960, 1095, 255},
-    {2880, 1200, 1215, 240},
-    {120, 1560, 2655, 255},
-});
-// A short table would leave a box with no place at all, of zero size.
-static_assert(kBoxPlaces.size() == kSiteRowCount, "one place per site box");
+int GridRows(std::size_t siteCount) {
+    const int needed = static_cast<int>((siteCount + kColumnCount - 1) / kColumnCount);
+    return std::max(kLeastRows, needed);
+}
+
+// Twips that the frame and everything below it grow by for a list of this length.
+int GrowthFor(std::size_t siteCount) {
+    return (std::min(GridRows(siteCount), kMostShownRows) - kLeastRows) * kRowPitch;
+}
 
 // Boxes side by side take the height of the row's tallest: a box centres its indicator in its
 // height, and two heights a pixel apart would put the indicators of one row a pixel apart.
-int RowHeight(const TwipRect& place) {
+int RowHeight(const SiteList& sites, int rows, int row) {
     int height = 0;
-    for (const TwipRect& other : kBoxPlaces) {
-        if (other.top == place.top) {
-            height = std::max(height, other.height);
-        }
+    for (std::size_t at = static_cast<std::size_t>(row); at < sites.size(); at += static_cast<std::size_t>(rows)) {
+        height = std::max(height, sites[at].boxHeight);
     }
     return height;
 }
@@ -121,6 +121,8 @@ MainWindow::MainWindow(const MainWindowParts& parts)
     setObjectName(QStringLiteral("frmTilmora"));
     setWindowTitle(QString::fromUtf8(kMainWindowTitle));
     setWindowIcon(ProgramIcon());
+    const LoadedSiteList sites = LoadSiteList(parts_.settingsFiles);
+    parts_.selection.SetSites(sites.read.sites);
     QWidget* client = BuildClientArea();
     setCentralWidget(client);
     BuildMenus();
@@ -131,6 +133,17 @@ MainWindow::MainWindow(const MainWindowParts& parts)
     parts_.selection.AddObserver(this);
     LoadStartupSettings(parts_.selection, parts_.settingsFiles);
     searchBox_->setFocus();
+    if (!sites.read.refused.empty()) {
+        // Once the window is up, so that the message has it to stand over.
+        const QString text = RefusedSitesText(sites.file, sites.read.refused);
+        QMetaObject::invokeMethod(
+            this,
+            [this, text] {
+                ShowModalBox(this,
+                             {kProgramTitle, text.toStdString(), QMessageBox::Warning, ModalBoxButtons::Ok});
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 MainWindow::~MainWindow() {
@@ -143,38 +156,75 @@ double MainWindow::LeastLayoutFactor() {
 }
 
 MainWindow::Controls MainWindow::PlaceControls(QWidget& client, TwipLayout& layout) {
+    return PlaceControlsFor(client, layout, BuiltInSites());
+}
+
+std::vector<QCheckBox*> MainWindow::PlaceSiteBoxes(QGroupBox& frame, TwipLayout& layout,
+                                                   const SiteList& sites) {
+    const int rows = GridRows(sites.size());
+    QWidget* grid = &frame;
+    int gridTop = kFirstRowTop;
+    int gridLeft = 0;
+    if (rows > kMostShownRows) {
+        auto* scroll = Named(new QScrollArea(&frame), "SiteRows");
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setAccessibleName(frame.title());
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        layout.Place(scroll, kScrollLeft, kFirstRowTop, kScrollWidth, kMostShownRows * kRowPitch);
+        grid = new QWidget(scroll);
+        layout.Place(grid, 0, 0, kScrollWidth, rows * kRowPitch);
+        scroll->setWidget(grid);
+        gridTop = 0;
+        gridLeft = -kScrollLeft;
+    }
+    std::vector<QCheckBox*> boxes;
+    for (std::size_t at = 0; at < sites.size(); ++at) {
+        const SearchSite& site = sites[at];
+        // The sites are named as they name themselves, in every language.
+        auto* box = Named(new QCheckBox(FromView(site.caption), grid), site.boxName);
+        const int column = static_cast<int>(at) / rows;
+        const int row = static_cast<int>(at) % rows;
+        layout.Place(box, gridLeft + kColumnLefts[column], gridTop + row * kRowPitch, site.boxWidth,
+                     RowHeight(sites, rows, row));
+        boxes.push_back(box);
+    }
+    const SearchSite& popup = QuickSearchSite();
+    auto* popupBox = Named(new QCheckBox(FromView(popup.caption), &frame), popup.boxName);
+    const int shownRows = std::min(rows, kMostShownRows);
+    layout.Place(popupBox, kColumnLefts[0], kFirstRowTop + shownRows * kRowPitch + kPopupGap, popup.boxWidth,
+                 popup.boxHeight);
+    boxes.push_back(popupBox);
+    return boxes;
+}
+
+MainWindow::Controls MainWindow::PlaceControlsFor(QWidget& client, TwipLayout& layout,
+                                                  const SiteList& sites) {
+    const int growth = GrowthFor(sites.size());
     auto* frame =
         Named(new QGroupBox(QCoreApplication::translate("frmTilmora", "Search Site(s)"), &client), "Frame1");
-    layout.Place(frame, 0, 240, 4250, 1860);
-    for (std::size_t row = 0; row < kSiteRowCount; ++row) {
-        const SearchSite& site = SiteCatalogue()[row];
-        // The sites are named as they name themselves, in every language.
-        const QString name =
-            QString::fromUtf8(site.caption.data(), static_cast<qsizetype>(site.caption.size()));
-        auto* box = Named(new QCheckBox(name, frame), site.boxName);
-        const TwipRect& place = kBoxPlaces[row];
-        layout.Place(box, place.left, place.top, place.width, RowHeight(place));
-    }
+    layout.Place(frame, 0, 240, 4250, 1860 + growth);
+    std::vector<QCheckBox*> boxes = PlaceSiteBoxes(*frame, layout, sites);
     auto* label = Named(
         new QLabel(QCoreApplication::translate("frmTilmora", "Enter search query here:"), &client), "Label1");
-    layout.Place(label, 120, 2160, 1815, 255);
+    layout.Place(label, 120, 2160 + growth, 1815, 255);
     const Controls controls{
-        frame, Named(new SearchBox(&client), "txtsearch"),
+        frame, std::move(boxes), Named(new SearchBox(&client), "txtsearch"),
         Named(new QPushButton(QCoreApplication::translate("frmTilmora", "&Search"), &client), "cmdView"),
         Named(new QCheckBox(QCoreApplication::translate("frmTilmora", "&Minimize while searching"), &client),
               kChkMin)};
     // The label names the search box, for the keyboard and for screen readers.
     label->setBuddy(controls.searchBox);
-    layout.Place(controls.searchBox, 120, 2425, 2925, 285);
-    layout.Place(controls.searchButton, 3150, 2400, 1000, 340);
-    layout.Place(controls.minimise, 120, 2760, 2175, 255);
+    layout.Place(controls.searchBox, 120, 2425 + growth, 2925, 285);
+    layout.Place(controls.searchButton, 3150, 2400 + growth, 1000, 340);
+    layout.Place(controls.minimise, 120, 2760 + growth, 2175, 255);
     return controls;
 }
 
 QWidget* MainWindow::BuildClientArea() {
     auto* client = new QWidget(this);
     TwipLayout layout(*this);
-    const Controls controls = PlaceControls(*client, layout);
+    const SiteList& sites = parts_.selection.Sites();
+    const Controls controls = PlaceControlsFor(*client, layout, sites);
     searchBox_ = controls.searchBox;
     searchButton_ = controls.searchButton;
     QCheckBox* minimise = controls.minimise;
@@ -183,11 +233,11 @@ QWidget* MainWindow::BuildClientArea() {
     const QSize rule = layout.Pixels(kRuleWidth, kSecondRuleTop);
     Named(MakeRule(client, QPalette::Mid), "Line1")->setGeometry(0, 0, rule.width(), 1);
     Named(MakeRule(client, QPalette::Base), "Line1")->setGeometry(0, rule.height(), rule.width(), 1);
-    client->setFixedSize(layout.Pixels(kClientWidth, kClientHeight));
+    client->setFixedSize(layout.Pixels(kClientWidth, kClientHeight + GrowthFor(sites.size())));
 
     QWidget* previous = searchButton_;
     setTabOrder(searchBox_, searchButton_);
-    for (QCheckBox* box : controls.frame->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
+    for (QCheckBox* box : controls.siteBoxes) {
         setTabOrder(previous, box);
         previous = box;
         box->setChecked(parts_.selection.BoxValue(box->objectName().toStdString()) == 1);
@@ -251,6 +301,15 @@ void MainWindow::BuildMenus() {
           {"Uncheckall", QT_TRANSLATE_NOOP("frmTilmora", "&Uncheck all Search Sites"), Qt::CTRL | Qt::Key_U,
            [&selection] {
                UncheckAllSites(selection);
+           }},
+          {"mnuEditSep1"},
+          {"EditSites",
+           QT_TRANSLATE_NOOP("frmTilmora", "&Sites..."),
+           {},
+           [this] {
+               // After the menu's own handling: a screen reader's press of the item then gets
+               // its answer at once, not when the window closes.
+               QMetaObject::invokeMethod(this, &MainWindow::EditSites, Qt::QueuedConnection);
            }}}},
         {"Help",
          QT_TRANSLATE_NOOP("frmTilmora", "&Help"),
@@ -280,12 +339,15 @@ void MainWindow::BuildMenus() {
             if (item.caption == nullptr) {
                 continue;
             }
-            action->setShortcut(item.shortcut);
             connect(action, &QAction::triggered, this, item.run);
-            shortcuts.append(action->shortcut());
+            if (item.shortcut != QKeyCombination()) {
+                action->setShortcut(item.shortcut);
+                shortcuts.append(action->shortcut());
+            }
         }
     }
-    searchBox_->SetWindowShortcuts(shortcuts);
+    windowShortcuts_ = shortcuts;
+    searchBox_->SetWindowShortcuts(windowShortcuts_);
 }
 
 bool MainWindow::EndProgram() {
@@ -341,6 +403,23 @@ void MainWindow::Search() {
     searching_ = false;
 }
 
+void MainWindow::EditSites() {
+    SitesWindow window(parts_.selection.Sites(), parts_.settingsFiles, this);
+    if (window.exec() != QDialog::Accepted || window.Sites() == parts_.selection.Sites()) {
+        return;
+    }
+    parts_.selection.SetSites(window.Sites());
+    const QString query = searchBox_->text();
+    // At once: the old boxes' names would otherwise find them instead of the new ones.
+    delete takeCentralWidget();
+    QWidget* client = BuildClientArea();
+    searchBox_->setText(query);
+    searchBox_->SetWindowShortcuts(windowShortcuts_);
+    setCentralWidget(client);
+    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+    searchBox_->setFocus();
+}
+
 void MainWindow::ShowHowto() {
     ShowModalBox(this, HowtoBox());
 }
@@ -386,8 +465,7 @@ void MainWindow::MinimiseMainWindow() {
 }
 
 void MainWindow::OpenQuickSearchPopup(const std::string& query) {
-    parts_.popupOpener.OpenQuickSearchPopup(
-        ComposeSearchAddress(SiteCatalogue()[kPopupRow], query, parts_.hosts));
+    parts_.popupOpener.OpenQuickSearchPopup(ComposeSearchAddress(QuickSearchSite(), query, parts_.hosts));
 }
 
 void MainWindow::ShowMessage(const Failure& failure) {

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -78,16 +79,23 @@ protected:
 private:
     struct Controls {
         QGroupBox* frame;
+        std::vector<QCheckBox*> siteBoxes; // in list order, the popup box last
         SearchBox* searchBox;
         QPushButton* searchButton;
         QCheckBox* minimise;
     };
+    // The built-in sites' window, whose captions set the layout factor.
     static Controls PlaceControls(QWidget& client, TwipLayout& layout);
+    static Controls PlaceControlsFor(QWidget& client, TwipLayout& layout, const SiteList& sites);
+    static std::vector<QCheckBox*> PlaceSiteBoxes(QGroupBox& frame, TwipLayout& layout,
+                                                  const SiteList& sites);
     QWidget* BuildClientArea();
     // Where the build has no popup: its box greyed, the tooltip saying why.
     void DisableUnavailablePopupBox(QWidget& frame) const;
     void BuildMenus();
     void Search();
+    // Edit > Sites...: a list written by the window's OK is shown at once.
+    void EditSites();
     void ShowHowto();
     void ShowAbout();
 
@@ -101,6 +109,8 @@ private:
     QPushButton* searchButton_ = nullptr;
     AlertDialog* alert_ = nullptr;
     QPointer<AboutBox> about_;
+    // The menus' shortcuts, which the search box leaves to the window.
+    QList<QKeySequence> windowShortcuts_;
     EndState end_ = EndState::Running;
     bool searching_ = false;
 };

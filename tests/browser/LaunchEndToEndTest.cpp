@@ -1,6 +1,7 @@
 // Searches through the real launcher, GIO and process start to the recording
 // browser; only the windows are stood in for (launch-probe.cpp).
 
+#include "BoxSites.h"
 #include "BrowserFixture.h"
 #include "search/SearchAddress.h"
 #include "search/SiteCatalogue.h"
@@ -71,9 +72,9 @@ std::vector<std::string> Search(const BrowserFixture& desktop, const std::string
 // What the browser should have been given: one address per ticked box, in catalogue order.
 Launches ExpectedLaunches(const std::string& query, const Boxes& boxes) {
     Launches launches;
-    for (const SearchSite& row : SiteCatalogue()) {
+    for (const SearchSite& row : testing_support::BoxSites()) {
         if (std::find(boxes.begin(), boxes.end(), row.boxName) != boxes.end()) {
-            launches.push_back({ComposeSearchAddress(row, query, HostTable::BuiltIn())});
+            launches.push_back({ComposeSearchAddress(row, query, HostTable())});
         }
     }
     return launches;
@@ -81,8 +82,8 @@ Launches ExpectedLaunches(const std::string& query, const Boxes& boxes) {
 
 Boxes AllSites() {
     Boxes boxes;
-    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
-        boxes.emplace_back(SiteCatalogue()[row].boxName);
+    for (const SearchSite& site : BuiltInSites()) {
+        boxes.emplace_back(site.boxName);
     }
     return boxes;
 }
@@ -358,7 +359,7 @@ void QuitStandIn(const BrowserFixture& desktop) {
 
 // A browser that is still starting cannot take the next address: only the
 // wait after each start brings every page, in order, cold and warm.
-TEST(LaunchEndToEnd, AStandInBrowserGetsAllFifteenPagesInCatalogueOrderOnlyWithTheWaits) {
+TEST(LaunchEndToEnd, AStandInBrowserGetsEveryPageInListOrderOnlyWithTheWaits) {
     const std::string query = "10179 x";
     const Launches once = ExpectedLaunches(query, AllSites());
     Launches twice = once;

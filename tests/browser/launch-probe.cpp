@@ -1,15 +1,15 @@
 // Runs a search through the system's browser launcher as the program does, for
-// the end-to-end tests: `tilmora-launch-probe [--host HOST] [--host-of NAME HOST]
-// [--no-wait | --window-wait] QUERY_FILE BOX...` ticks the boxes and searches for the bytes of
-// QUERY_FILE, with every site's host set to HOST when given, and then the host
-// named NAME in the host table to its own HOST. Only the windows are stood in
-// for: each message is printed as one line "message: FAILURE" (Describe), and the wait for
-// a started browser polls the process's handle; --window-wait makes it the
-// window's own (ui/BrowserWait.h), on the session's display, and --no-wait takes
-// the waits away.
+// the end-to-end tests: `tilmora-launch-probe [--host HOST] [--host-of SITE_HOST HOST]
+// [--no-wait | --window-wait] [--all-sites] QUERY_FILE [BOX...]` ticks the boxes (every
+// built-in site's with --all-sites) and searches for the bytes of QUERY_FILE, with every
+// site's host set to HOST when given, and then the addresses naming SITE_HOST to HOST.
+// Only the windows are stood in for: each message is printed as one line "message: FAILURE" (Describe), and
+// the wait for a started browser polls the process's handle; --window-wait makes it the window's own
+// (ui/BrowserWait.h), on the session's display, and --no-wait takes the waits away.
 
 #include "FailureDescription.h"
 #include "browser/SystemBrowserLauncher.h"
+#include "search/SearchAddress.h"
 #include "search/SearchRun.h"
 #include "search/SiteCatalogue.h"
 #include "ui/AsideWork.h"
@@ -78,36 +78,42 @@ private:
 } // namespace tilmora
 
 int main(int argc, char** argv) {
-    tilmora::HostTable hosts = tilmora::HostTable::BuiltIn();
+    tilmora::HostTable hosts;
     bool wait = true;
     bool windowWait = false;
+    bool allSites = false;
     int next = 1;
     for (; next < argc && std::strncmp(argv[next], "--", 2) == 0; ++next) {
         if (std::strcmp(argv[next], "--no-wait") == 0) {
             wait = false;
         } else if (std::strcmp(argv[next], "--window-wait") == 0) {
             windowWait = true;
+        } else if (std::strcmp(argv[next], "--all-sites") == 0) {
+            allSites = true;
         } else if (std::strcmp(argv[next], "--host") == 0 && next + 1 < argc) {
             ++next;
-            for (const auto& site : tilmora::SiteCatalogue()) {
-                hosts.Set(site.host, argv[next]);
+            for (const auto& site : tilmora::BuiltInSites()) {
+                hosts.Set(tilmora::AddressHost(site.address), argv[next]);
             }
+            hosts.Set(tilmora::AddressHost(tilmora::QuickSearchSite().address), argv[next]);
         } else if (std::strcmp(argv[next], "--host-of") == 0 && next + 2 < argc) {
             hosts.Set(argv[next + 1], argv[next + 2]);
             next += 2;
         }
     }
     if (next >= argc) {
-        std::cerr
-            << "usage: tilmora-launch-probe [--host HOST] [--host-of NAME HOST] [--no-wait | --window-wait] "
-               "QUERY_FILE "
-               "BOX...\n";
+        std::cerr << "usage: tilmora-launch-probe [--host HOST] [--host-of SITE_HOST HOST] [--no-wait | "
+                     "--window-wait] "
+                     "[--all-sites] QUERY_FILE [BOX...]\n";
         return 2;
     }
     std::ifstream in(argv[next], std::ios::binary);
     tilmora::ProbeUi ui(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
                         wait);
     tilmora::SearchSelection selection;
+    if (allSites) {
+        tilmora::CheckAllSites(selection);
+    }
     for (int i = next + 1; i < argc; ++i) {
         tilmora::SetBoxValue(selection, argv[i], 1);
     }

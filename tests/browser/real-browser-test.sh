@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Tilmora searches all fifteen sites into a real browser made the default of a private desktop
+# Tilmora searches all the built-in sites into a real browser made the default of a private desktop
 # (Xvfb and openbox, or headless weston; a session bus; HOME and XDG folders of its own), as a
 # user would: Edit > Check all, the query, Search, Yes, pressed over the accessibility bus.
 # Every request goes through a proxy on 127.0.0.1. Each round gives a new user four searches:
 # the browser never used, not running (cold), then running (warm); the browser closed, then
-# its used profile cold and warm (on X11: only there can the test close the browser's window). After each, the browser's tab strip must hold the fifteen
+# its used profile cold and warm (on X11: only there can the test close the browser's window). After each, the browser's tab strip must hold their
 # addresses in catalogue order (tabs the browser adds itself may stand beside them), and the
 # display must show the browser's one window beside Tilmora's, nothing else. Chromium, whose
-# entry takes a list (%U), is started once for the fifteen; Firefox (%u) once for each.
-# Usage: real-browser-test.sh firefox-esr|chromium x11|wayland quiet|two-cores|busy-cores TILMORA HTTP_SERVER
+# entry takes a list (%U), is started once for all the sites; Firefox (%u) once for each.
+# Usage: real-browser-test.sh firefox-esr|chromium x11|wayland quiet|two-cores|busy-cores|twenty-sites TILMORA HTTP_SERVER SITE_LINES
 #   quiet: three rounds in a row; two-cores: one round on two cores; busy-cores: three rounds
-#   on four cores, each busy with a CPU hog (on fewer cores, all the machine has).
+#   on four cores, each busy with a CPU hog (on fewer cores, all the machine has);
+#   twenty-sites: one search, cold, over a list of the user's in the settings file: the
+#   built-in sites, then five of the user's, one of them https, which must come out as twenty
+#   tabs in the list's order.
+#   SITE_LINES: the built-in sites as [Sites] lines, `Key=address`, in their order.
 #   APP_ID in the environment: the application id, the Wayland app id of the main window.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
-browser=$1 display=$2 load=$3 program=$4 server=$5
+browser=$1 display=$2 load=$3 program=$4 server=$5 site_lines=$6
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${TILMORA_OWN_BUS:-}" ]]; then
     exec env TILMORA_OWN_BUS=1 dbus-run-session -- "$0" "$@"
 fi
@@ -27,11 +31,12 @@ step() {
     echo "[${SECONDS} s] $*"
 }
 
-if [[ $browser == chromium ]]; then starts_per_search=1; else starts_per_search=15; fi
+if [[ $browser == chromium ]]; then starts_per_search=1; else starts_per_search=$(wc -l <"$site_lines"); fi
 case $load in
 quiet) rounds=3 ;;
 two-cores) rounds=1 && use_cores 2 ;;
 busy-cores) rounds=3 && use_cores 4 busy ;;
+twenty-sites) rounds=1 ;;
 *) fail "unknown load $load" ;;
 esac
 use_scratch_home
@@ -43,28 +48,16 @@ fi
 start_accessibility_bus || fail "no accessibility bus"
 start_request_server "$server" || fail "no HTTP server"
 
-# The fifteen sites in catalogue order, as the browser shows their addresses, for a query
+# The built-in sites in their order, as the browser shows their addresses, for a query
 # with the characters that would break an address: Tilmora encodes & # + ; and %, the
 # browser the spaces.
 typed='A & B #1+2; 100%'
 q="A%20%26%20B%20%231%2B2%3B%20100%25"
-cat >"$work/expected" <<EOT
-http://www.auctionbrick.com/cgi-bin/auction/auction.pl?searchstring=$q&searchtype=keyword&action=search
-http://bi.lego.com/instructions/common/search-action.cfm?search=$q
-http://www.bricklink.com/search.asp?q=$q
-http://www.bricklink.com/catalogList.asp?q=$q
-http://www.brickset.com/search.aspx?Query=$q
-http://www.brickshelf.com/cgi-bin/search.cgi?q=$q
-http://search.ebay.com/search/search.dll?query=$q&category2=18998
-http://search.ebay.com.au/search/search.dll?query=$q&category2=1186
-http://search.ebay.de/search/search.dll?query=$q&category1=13315
-http://search.ebay.fr/search/search.dll?query=$q&category2=1186
-http://search.lego.com/searchResults.asp?q=$q
-http://guide.lugnet.com/set/?q=$q
-http://news.lugnet.com/?q=$q
-http://www.misbi.com/N.asp?q=$q
-http://www.peeron.com/cgi-bin/invcgis/psearch?query=$q
-EOT
+while IFS= read -r line; do
+    address=${line#*=}
+    echo "${address//"%s"/"$q"}"
+done <"$site_lines" >"$work/expected"
+[[ -s $work/expected ]] || fail "no built-in sites in $site_lines"
 # Each address's first parameter, form-decoded as a site's script reads it ('+' a space,
 # then the escapes), is the text the user typed.
 python3 -c 'import sys, urllib.parse
@@ -74,6 +67,25 @@ for line in open(sys.argv[2]):
     if value != typed:
         sys.exit(f"{line.strip()} reads as {value!r}, not {typed!r}")' "$typed" "$work/expected" ||
     fail "the expected addresses do not carry the typed query"
+
+# The settings file's list: the built-in sites, then five of the user's; their addresses
+# join the expected ones.
+write_twenty_sites() {
+    local settings="$XDG_CONFIG_HOME/Tilmora/Settings.ini" n
+    mkdir -p "$(dirname "$settings")"
+    {
+        echo "[Sites]"
+        cat "$site_lines"
+        for n in 1 2 3 4; do
+            echo "Shop $n=http://shop$n.example/find?term=%s&page=1"
+        done
+        echo "Secure=https://secure.example/search?q=%s"
+    } >"$settings"
+    for n in 1 2 3 4; do
+        echo "http://shop$n.example/find?term=$q&page=1"
+    done >>"$work/expected"
+    echo "https://secure.example/search?q=$q" >>"$work/expected"
+}
 
 start_tilmora() {
     # Tilmora alone speaks on the accessibility bus; the browser starts as without it.
@@ -117,16 +129,29 @@ search() {
         IFS='|' read -r -a control <<<"$control"
         "$press" tilmora "${control[@]}" || fail "$what: cannot work the ${control[0]} ${control[1]}"
     done
-    step "$what: waiting for the fifteen tabs"
+    step "$what: waiting for the $(wc -l <"$work/expected") tabs"
     # A strip that falls short says what the display shows: a question of the browser's, a
     # second window, or nothing more.
     tab_strip_holds "$work/expected" "$rounds" 90 "$work/browser-start" ||
-        fail "$what: not the fifteen tabs in order; windows: $(top_level_windows | paste -s -d ';')"
+        fail "$what: not the tabs in the list's order; windows: $(top_level_windows | paste -s -d ';')"
     only_the_browser_window "$what"
     starts=$(($(browser_starts) - starts))
     ((starts == starts_per_search)) || fail "$what: $starts starts of $browser, not $starts_per_search"
-    step "$what: fifteen tabs in catalogue order, one browser window, $starts starts"
+    step "$what: the tabs in the list's order, one browser window, $starts starts"
 }
+
+if [[ $load == twenty-sites ]]; then
+    use_scratch_home home-twenty
+    write_twenty_sites
+    [[ $browser == chromium ]] || starts_per_search=$(wc -l <"$work/expected")
+    register_real_browser "$browser" "$host" || fail "cannot make $browser the default browser"
+    start_tilmora twenty
+    search "twenty sites, a profile never used, cold" 1
+    end_browser
+    stop_tilmora
+    step "$browser on $display: twenty tabs in the list's order"
+    exit 0
+fi
 
 for ((round = 1; round <= rounds; ++round)); do
     use_scratch_home "home-$round"
@@ -143,4 +168,4 @@ for ((round = 1; round <= rounds; ++round)); do
     end_browser
     stop_tilmora
 done
-step "$browser on $display, $load: $rounds rounds, fifteen tabs in order at every search"
+step "$browser on $display, $load: $rounds rounds, the tabs in order at every search"

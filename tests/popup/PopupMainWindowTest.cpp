@@ -49,7 +49,7 @@ using testing_support::RecordingLauncher;
 // The main window as the program makes it, with the real popup opener.
 class PopupMainWindowTest : public testing::Test {
 protected:
-    PopupMainWindowTest() { hosts_.Set("lugnet", server_.Host()); }
+    PopupMainWindowTest() { hosts_.Set("www.lugnet.com", server_.Host()); }
 
     ~PopupMainWindowTest() override {
         window_.reset();
@@ -79,7 +79,7 @@ protected:
     QString display_ = EnsurePopupTestEnvironment();
     QuickSearchServer server_;
     double layoutFactor_ = CommonLayoutFactor();
-    HostTable hosts_ = HostTable::BuiltIn();
+    HostTable hosts_;
     testing_support::TempFolder settingsFolder_;
     SearchSelection selection_;
     RecordingLauncher launcher_;

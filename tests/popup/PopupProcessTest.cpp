@@ -43,7 +43,7 @@ class PopupProcessTest : public testing::Test {
 protected:
     PopupProcessTest()
         : display_(EnsurePopupTestEnvironment()) {
-        hosts_.Set("lugnet", server_.Host());
+        hosts_.Set("www.lugnet.com", server_.Host());
         UseProgram(TILMORA_POPUP_PROGRAM);
     }
 
@@ -57,7 +57,7 @@ protected:
     }
 
     std::string Address(const std::string& query) const {
-        return ComposeSearchAddress(SiteCatalogue()[kPopupRow], query, hosts_);
+        return ComposeSearchAddress(QuickSearchSite(), query, hosts_);
     }
 
     void OpenAndWaitForPage(const std::string& query) {
@@ -74,7 +74,7 @@ protected:
 
     QString display_;
     QuickSearchServer server_;
-    HostTable hosts_ = HostTable::BuiltIn();
+    HostTable hosts_;
     std::unique_ptr<PopupProcess> popup_;
     std::unique_ptr<PopupReports> reports_;
 };
@@ -193,7 +193,7 @@ TEST_F(PopupProcessTest, ClosesWhileItsPageIsStillLoading) {
     // A server that takes the connection and never answers keeps the page loading.
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    hosts_.Set("lugnet", "127.0.0.1:" + std::to_string(silent.serverPort()));
+    hosts_.Set("www.lugnet.com", "127.0.0.1:" + std::to_string(silent.serverPort()));
     popup_->OpenQuickSearchPopup(Address("6399"));
     ASSERT_TRUE(reports_->Next("ready"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, kWaitMilliseconds));

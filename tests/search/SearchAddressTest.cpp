@@ -1,6 +1,6 @@
 #include "search/SearchAddress.h"
 
-#include "search/SiteCatalogue.h"
+#include "BoxSites.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -9,23 +9,11 @@ namespace tilmora {
 namespace {
 
 const SearchSite& Row(std::string_view box) {
-    return SiteCatalogue()[*CatalogueIndex(box)];
-}
-
-TEST(SiteCatalogue, RowsInFixedOrderWithPopupLast) {
-    const char* const expected[] = {"chkauctionbrick", "chkbiportal",   "chkbricklink", "chkbricklinkcat",
-                                    "chkbrickset",     "chkbrickshelf", "chkebay",      "chkebayau",
-                                    "chkebayde",       "chkebayfr",     "chklego",      "chklugnet",
-                                    "chklugnetnews",   "chkmisbi",      "chkpeeron",    "chkpic"};
-    ASSERT_EQ(SiteCatalogue().size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(SiteCatalogue()[i].boxName, expected[i]);
-    }
-    EXPECT_EQ(Row("chkbricklink").host, Row("chkbricklinkcat").host);
+    return testing_support::SiteOfBox(box);
 }
 
 TEST(ComposeSearchAddress, BuiltInAddresses) {
-    const HostTable hosts = HostTable::BuiltIn();
+    const HostTable hosts;
     struct Case {
         const char* box;
         const char* address;
@@ -46,8 +34,8 @@ TEST(ComposeSearchAddress, BuiltInAddresses) {
 }
 
 TEST(ComposeSearchAddress, QueryKeepsItsBytesButForThoseThatBreakTheAddress) {
-    HostTable hosts = HostTable::BuiltIn();
-    hosts.Set("peeron", "127.0.0.1:8080");
+    HostTable hosts;
+    hosts.Set("www.peeron.com", "127.0.0.1:8080");
     const struct {
         std::string query;
         std::string inAddress;

@@ -1,5 +1,6 @@
 #include "search/SearchRun.h"
 
+#include "BoxSites.h"
 #include "FailureDescription.h"
 #include "RecordingLauncher.h"
 #include "search/SearchAddress.h"
@@ -47,7 +48,7 @@ public:
 using testing_support::RecordingLauncher;
 
 std::string Address(std::string_view box, std::string_view query) {
-    return ComposeSearchAddress(SiteCatalogue()[*CatalogueIndex(box)], query, HostTable::BuiltIn());
+    return ComposeSearchAddress(testing_support::SiteOfBox(box), query, HostTable());
 }
 
 std::string Launch(std::string_view box, std::string_view query = "10179") {
@@ -73,7 +74,7 @@ struct Fixture {
     SearchSelection selection;
     RecordingSearchUi ui;
     RecordingLauncher launcher;
-    HostTable hosts = HostTable::BuiltIn();
+    HostTable hosts;
     // Runs during the launch, as the launcher lets events run.
     std::function<void()> midRun;
     SearchContext Context() { return {selection, ui, launcher, hosts}; }

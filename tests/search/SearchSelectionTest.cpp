@@ -1,6 +1,7 @@
 #include "search/SearchSelection.h"
 
 #include "TickedBoxes.h"
+#include "search/SiteLines.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -73,12 +74,12 @@ TEST(SearchSelection, ObserverSeesEveryChangeOnceAndNoneForTheHeldValue) {
     EXPECT_EQ(selection.BoxValue("chkdontshow"), 1);
 }
 
-TEST(SearchSelection, CheckAllTicksFifteenSitesClearsPopupKeepsCount) {
+TEST(SearchSelection, CheckAllTicksEverySiteClearsPopupKeepsCount) {
     SearchSelection selection;
     SetBoxValue(selection, "chkpic", 1);
     selection.siteCount = 7;
     CheckAllSites(selection);
-    EXPECT_EQ(TickedBoxes(selection).size(), 15u);
+    EXPECT_EQ(TickedBoxes(selection).size(), BuiltInSites().size());
     EXPECT_EQ(selection.BoxValue("chkpic"), 0);
     EXPECT_EQ(selection.siteCount, 7);
 
@@ -125,7 +126,28 @@ TEST(SearchSelection, CountSelectedSites) {
     SearchSelection all;
     CheckAllSites(all);
     CountSelectedSites(all);
-    EXPECT_EQ(all.siteCount, 15);
+    EXPECT_EQ(all.siteCount, static_cast<int>(BuiltInSites().size()));
+}
+
+TEST(SearchSelection, ANewListKeepsTheTicksOfTheSitesItKeepsAndTheRulesHoldForIt) {
+    SearchSelection selection;
+    Tick(selection, {"chkbricklink", "chkpeeron", "chkmin"});
+    SiteList sites = ReadSiteLines(std::vector<SiteLine>{{"Peeron", "https://www.peeron.com/?q=%s"},
+                                                         {"Rebrickable", "https://rebrickable.com/?q=%s"}},
+                                   {})
+                         .sites;
+    selection.SetSites(sites);
+    EXPECT_EQ(TickedBoxes(selection), (std::vector<std::string>{"chkpeeron", "chkmin"}));
+    EXPECT_EQ(selection.BoxValue("chkbricklink"), 0) << "a site no longer listed has no box";
+    SetBoxValue(selection, "site:Rebrickable", 1);
+    CountSelectedSites(selection);
+    EXPECT_EQ(selection.siteCount, 2);
+    SetBoxValue(selection, "chkpic", 1);
+    EXPECT_EQ(TickedBoxes(selection), (std::vector<std::string>{"chkpic", "chkmin"}));
+    CheckAllSites(selection);
+    EXPECT_EQ(TickedBoxes(selection), (std::vector<std::string>{"chkpeeron", "site:Rebrickable", "chkmin"}));
+    UncheckAllSites(selection);
+    EXPECT_EQ(TickedBoxes(selection), std::vector<std::string>{"chkmin"});
 }
 
 } // namespace

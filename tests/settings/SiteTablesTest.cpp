@@ -1,9 +1,9 @@
-// The tables that list the site boxes, checked against each other: a site added to the
-// catalogue but missing from one of them compiles, and would then never be saved, never
-// be ticked by the defaults, or be saved under a key the shell tests do not know.
+// The built-in list against the default settings file and the settings rows made from
+// it: a site added to the table but missing from Default.ini compiles, and would then
+// never be ticked by the defaults; an address without its host would go nowhere.
 
 #include "DefaultIni.h"
-#include "SaverKeys.h"
+#include "search/SearchAddress.h"
 #include "search/SiteCatalogue.h"
 #include "settings/SettingsKeyTable.h"
 
@@ -19,10 +19,6 @@ namespace tilmora {
 namespace {
 
 using testing_support::kDefaultIniText;
-using testing_support::kSaverKeys;
-
-// The boxes that are settings but no sites.
-constexpr std::string_view kOptionBoxes[] = {"chkdontshow", "chkmin"};
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(
@@ -56,41 +52,31 @@ template <typename Range> std::ptrdiff_t CountNamed(const Range& names, std::str
     return std::ranges::count_if(names, [name](std::string_view each) { return SameName(each, name); });
 }
 
-TEST(SiteTables, EverySiteBoxHasOneSettingsRowOneSavedKeyAndOneDefaultLine) {
-    const auto& table = SettingsKeyTable();
+TEST(SiteTables, EveryBoxOfTheBuiltInListHasOneSettingsRowAndOneDefaultLine) {
+    const std::vector<SettingsKey> table = SettingsKeyTable(BuiltInSites());
     const std::vector<std::string_view> defaults = DefaultIniKeys();
-    for (std::size_t row = 0; row < kSiteRowCount; ++row) {
-        const SearchSite& site = SiteCatalogue()[row];
-        SCOPED_TRACE("site " + std::string(site.boxName) + " (" + std::string(site.caption) + ")");
-        const std::ptrdiff_t settingsRows =
-            std::ranges::count_if(table, [&site](const SettingsKey& key) { return key.box == site.boxName; });
-        ASSERT_EQ(settingsRows, 1) << "settings rows naming the box";
+    SiteList boxes = BuiltInSites();
+    boxes.push_back(QuickSearchSite());
+    ASSERT_GT(table.size(), boxes.size());
+    for (std::size_t row = 0; row < boxes.size(); ++row) {
+        const SearchSite& site = boxes[row];
+        SCOPED_TRACE("site " + site.boxName + " (" + site.caption + ")");
         // Loads apply rows in table order, and the popup wins over the sites before it.
-        ASSERT_EQ(table[row].box, site.boxName) << "the settings row lies at the box's catalogue place";
-        EXPECT_EQ(CountNamed(kSaverKeys, table[row].saverKey), 1)
-            << "saved keys named " << table[row].saverKey;
+        ASSERT_EQ(table[row].box, site.boxName) << "the settings row lies at the box's place in the list";
+        EXPECT_TRUE(SameName(table[row].saverKey, table[row].loaderKey))
+            << "the saver and the loaders name one key";
         EXPECT_EQ(CountNamed(defaults, table[row].loaderKey), 1)
             << "Default.ini lines for " << table[row].loaderKey;
+        EXPECT_FALSE(AddressHost(site.address).empty()) << "the address names its host: " << site.address;
+        EXPECT_EQ(std::ranges::count_if(boxes,
+                                        [&](const SearchSite& each) { return SameName(each.key, site.key); }),
+                  1)
+            << "sites keyed " << site.key;
     }
 }
 
-TEST(SiteTables, TheOtherTablesHoldNothingButTheSitesAndTheOptions) {
-    const auto& table = SettingsKeyTable();
-    for (const SettingsKey& key : table) {
-        SCOPED_TRACE("settings row " + std::string(key.saverKey));
-        const bool option =
-            key.box.empty() || std::ranges::find(kOptionBoxes, key.box) != std::end(kOptionBoxes);
-        EXPECT_TRUE(option || CatalogueIndex(key.box).has_value()) << "box " << key.box << " is no site";
-        EXPECT_TRUE(SameName(key.saverKey, key.loaderKey)) << "the saver and the loaders name one key";
-    }
-
-    std::vector<std::string_view> saverColumn;
-    for (const SettingsKey& key : table) {
-        saverColumn.push_back(key.saverKey);
-    }
-    EXPECT_EQ(saverColumn, std::vector<std::string_view>(kSaverKeys.begin(), kSaverKeys.end()))
-        << "tests/support/saver-keys.txt lists the saved keys in the order a save writes them";
-
+TEST(SiteTables, DefaultIniSetsNothingButTheBoxesTheDefaultLoadReads) {
+    const std::vector<SettingsKey> table = SettingsKeyTable(BuiltInSites());
     for (const std::string_view key : DefaultIniKeys()) {
         const auto row = std::ranges::find_if(
             table, [key](const SettingsKey& each) { return SameName(each.loaderKey, key); });

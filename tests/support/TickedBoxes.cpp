@@ -1,12 +1,15 @@
 #include "TickedBoxes.h"
 
+#include "BoxSites.h"
 #include "search/SiteCatalogue.h"
 
 namespace tilmora::testing_support {
 
 std::vector<std::string> TickedBoxes(const SearchSelection& selection) {
     std::vector<std::string> ticked;
-    for (const SearchSite& row : SiteCatalogue()) {
+    SiteList boxes = selection.Sites();
+    boxes.push_back(QuickSearchSite());
+    for (const SearchSite& row : boxes) {
         if (selection.BoxValue(row.boxName) == 1) {
             ticked.emplace_back(row.boxName);
         }

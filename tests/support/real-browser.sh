@@ -229,6 +229,3 @@ page_requests() {
     grep -v -x '/favicon.ico' "$work/requests" 2>/dev/null || true
 }
 
-# The fifteen site boxes in catalogue order.
-all_site_boxes=(chkauctionbrick chkbiportal chkbricklink chkbricklinkcat chkbrickset chkbrickshelf chkebay
-    chkebayau chkebayde chkebayfr chklego chklugnet chklugnetnews chkmisbi chkpeeron)

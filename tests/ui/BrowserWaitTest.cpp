@@ -69,7 +69,7 @@ public:
     static inline std::unique_ptr<BrowserFixture> desktop;
 };
 
-// Searches all fifteen sites into the stand-in, not running, with a launch wait of `bound`;
+// Searches every built-in site into the stand-in, not running, with a launch wait of `bound`;
 // checks they reached it in order, and that the second start followed the window by as long
 // again as the window took.
 void ExpectTheNextStartAsLongAgainAfterTheWindow(const Feedback& feedback, std::chrono::milliseconds bound) {
@@ -87,7 +87,7 @@ void ExpectTheNextStartAsLongAgainAfterTheWindow(const Feedback& feedback, std::
                         folder.filePath("Default.ini").toStdString()};
     SearchSelection selection;
     const std::unique_ptr<UrlLauncher> launcher = MakeSystemBrowserLauncher(bound);
-    const HostTable hosts = HostTable::BuiltIn();
+    const HostTable hosts;
     struct NoPopup : PopupOpener {
         void OpenQuickSearchPopup(const std::string&) override {}
     } popup;
@@ -102,10 +102,10 @@ void ExpectTheNextStartAsLongAgainAfterTheWindow(const Feedback& feedback, std::
     QTest::keyClicks(&query, "10179");
     QTest::keyClick(&query, Qt::Key_Return);
 
-    ASSERT_TRUE(desktop->WaitForLaunches(15));
+    ASSERT_TRUE(desktop->WaitForLaunches(BuiltInSites().size()));
     std::vector<std::vector<std::string>> expected;
-    for (std::size_t row = 0; row < kWebSiteRowCount; ++row) {
-        expected.push_back({ComposeSearchAddress(SiteCatalogue()[row], "10179", hosts)});
+    for (const SearchSite& site : BuiltInSites()) {
+        expected.push_back({ComposeSearchAddress(site, "10179", hosts)});
     }
     EXPECT_EQ(desktop->RecordedLaunches(), expected);
 
@@ -125,7 +125,7 @@ void ExpectTheNextStartAsLongAgainAfterTheWindow(const Feedback& feedback, std::
                                    << " ms after a window that took " << windowTook / 1000000 << " ms";
 }
 
-TEST_P(BrowserWaitTest, FifteenSitesReachTheBrowserInOrderOnceItsWindowIsUp) {
+TEST_P(BrowserWaitTest, EverySiteReachesTheBrowserInOrderOnceItsWindowIsUp) {
     ExpectTheNextStartAsLongAgainAfterTheWindow(GetParam(), kReadyWait);
 }
 

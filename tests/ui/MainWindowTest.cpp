@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "BoxSites.h"
 #include "ClippedCaptions.h"
 #include "FileText.h"
 #include "Find.h"
@@ -133,7 +134,7 @@ public:
     SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
     SearchSelection selection;
     RecordingLauncher launcher;
-    HostTable hosts = HostTable::BuiltIn();
+    HostTable hosts;
     RecordingPopup popup;
     std::unique_ptr<MainWindow> window;
 };
@@ -148,7 +149,7 @@ TEST_F(MainWindowTest, ShowsItsControlsWithTheirCaptionsAndNoneClipped) {
     EXPECT_EQ(SearchBox().text(), "");
     EXPECT_EQ(Find<QPushButton>(*window, "cmdView").text(), "&Search");
     EXPECT_EQ(Box("chkmin").text(), "&Minimize while searching");
-    for (const SearchSite& site : SiteCatalogue()) {
+    for (const SearchSite& site : testing_support::BoxSites()) {
         const QString name = QString::fromUtf8(site.boxName.data(), site.boxName.size());
         EXPECT_EQ(Find<QCheckBox>(Find<QGroupBox>(*window, "Frame1"), name).text(),
                   QString::fromUtf8(site.caption.data(), site.caption.size()));
@@ -223,6 +224,8 @@ TEST_F(MainWindowTest, MenusCarryTheirNamesCaptionsAndShortcuts) {
                          "Edit|&Edit",
                          "Checkall|Ch&eck all Search Sites|Ctrl+E",
                          "Uncheckall|&Uncheck all Search Sites|Ctrl+U",
+                         "mnuEditSep1|-|",
+                         "EditSites|&Sites...|",
                          "Help|&Help",
                          "Howto|&Howto...|Ctrl+H",
                          "mnuHelpSep3|-|",
@@ -234,12 +237,12 @@ TEST_F(MainWindowTest, TabGoesThroughSearchButtonSitesPopupOptionAndBack) {
     Start();
     EXPECT_EQ(Focused(), &SearchBox());
     QStringList order{Focused()->objectName()};
-    for (std::size_t step = 0; step < kSiteRowCount + 3; ++step) {
+    for (std::size_t step = 0; step < testing_support::BoxSites().size() + 3; ++step) {
         QTest::keyClick(Focused(), Qt::Key_Tab);
         order << Focused()->objectName();
     }
     QStringList expected{"txtsearch", "cmdView"};
-    for (const SearchSite& site : SiteCatalogue()) {
+    for (const SearchSite& site : testing_support::BoxSites()) {
         expected << QString::fromUtf8(site.boxName.data(), site.boxName.size());
     }
     expected << "chkmin"
@@ -818,7 +821,7 @@ public:
     NotingLauncher notingLauncher{kBound};
 };
 
-TEST_F(KeptProcessesTest, FifteenSitesWaitTheirBoundOnceWhileTheWindowAnswersAndIgnoresASecondSearch) {
+TEST_F(KeptProcessesTest, EverySiteWaitsItsBoundOnceWhileTheWindowAnswersAndIgnoresASecondSearch) {
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longestGap = 0;
@@ -848,7 +851,7 @@ TEST_F(KeptProcessesTest, FifteenSitesWaitTheirBoundOnceWhileTheWindowAnswersAnd
     for (const auto& launch : launches) {
         wholeWaits.push_back(launch.wholeWaits);
     }
-    EXPECT_EQ(wholeWaits, std::vector<int>(15, kWholeWaitsPerRun));
+    EXPECT_EQ(wholeWaits, std::vector<int>(BuiltInSites().size(), kWholeWaitsPerRun));
     EXPECT_GE(launches[0].milliseconds, kBound.count());
     for (std::size_t i = 1; i < launches.size(); ++i) {
         EXPECT_LT(launches[i].milliseconds, kBound.count()) << "launch " << i + 1 << " sat out a wait";
@@ -858,7 +861,7 @@ TEST_F(KeptProcessesTest, FifteenSitesWaitTheirBoundOnceWhileTheWindowAnswersAnd
     EXPECT_EQ(busyTicks, ticks);
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(Find<QPushButton>(*window, "cmdView").isEnabled());
-    ASSERT_TRUE(desktop->WaitForLaunches(15));
+    ASSERT_TRUE(desktop->WaitForLaunches(BuiltInSites().size()));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(desktop->RecordedLaunches().size(), 15U);
 }

@@ -63,7 +63,7 @@ protected:
     SearchSelection selection;
     NoLauncher launcher;
     NoPopup popup;
-    HostTable hosts = HostTable::BuiltIn();
+    HostTable hosts;
 };
 
 TEST_P(WindowProportions, HoldBetweenTheClientAreasAtTheCommonFactorWithNoCaptionClipped) {
@@ -115,7 +115,7 @@ TEST_F(LanguageLayout, FactorStaysWithinItsBoundAndTheExitQuestionFits) {
     SearchSelection selection;
     NoLauncher launcher;
     NoPopup popup;
-    const HostTable hosts = HostTable::BuiltIn();
+    const HostTable hosts;
     MainWindow main({selection, files, launcher, hosts, popup, factor});
     QStringList clipped{QStringLiteral("unseen")};
     QString yes;

@@ -1,0 +1,41 @@
+#include "settings/SiteListSettings.h"
+
+#include "settings/SettingsKeyTable.h"
+
+namespace tilmora {
+
+namespace {
+
+std::optional<SiteListRead> ReadSitesSection(const std::filesystem::path& file) {
+    const std::optional<std::vector<ProfileLine>> section = ReadProfileSection(file, kSitesSection);
+    if (!section) {
+        return std::nullopt;
+    }
+    std::vector<SiteLine> lines;
+    for (const ProfileLine& line : *section) {
+        lines.push_back({line.key, line.value, line.hasEquals});
+    }
+    return ReadSiteLines(lines, NonSiteKeys());
+}
+
+} // namespace
+
+LoadedSiteList LoadSiteList(const SettingsFiles& files) {
+    for (const std::filesystem::path& file : {files.userFile, files.defaultFile}) {
+        if (std::optional<SiteListRead> read = ReadSitesSection(file)) {
+            return {std::move(*read), file};
+        }
+    }
+    return {{BuiltInSites(), {}}, {}};
+}
+
+WriteError SaveSiteList(const SiteList& sites, const SettingsFiles& files) {
+    std::vector<ProfileLine> lines;
+    for (const SearchSite& site : sites) {
+        const SiteLine line = LineOfSite(site);
+        lines.push_back({line.caption, line.address, true});
+    }
+    return ReplaceProfileSection(files.userFile, kSitesSection, lines);
+}
+
+} // namespace tilmora
