@@ -213,6 +213,53 @@ Vše ostatní se volí v okně; man tilmora uvádí klávesové zkratky (anglick
     </message>
 </context>
 <context>
+    <name>SiteProblem</name>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Název je prázdný.</translation>
+    </message>
+    <message>
+        <source>The name may not hold =, [ or ].</source>
+        <translation>Název nesmí obsahovat =, [ ani ].</translation>
+    </message>
+    <message>
+        <source>The name may not start with ;.</source>
+        <translation>Název nesmí začínat znakem ;.</translation>
+    </message>
+    <message>
+        <source>Another site has this name.</source>
+        <translation>Tento název už má jiný web.</translation>
+    </message>
+    <message>
+        <source>This name belongs to another setting.</source>
+        <translation>Tento název patří jinému nastavení.</translation>
+    </message>
+    <message>
+        <source>The address is empty.</source>
+        <translation>Adresa je prázdná.</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https://.</source>
+        <translation>Adresa musí začínat http:// nebo https://.</translation>
+    </message>
+    <message>
+        <source>The address names no host.</source>
+        <translation>Adresa neuvádí žádný server.</translation>
+    </message>
+    <message>
+        <source>The address may hold %s only once.</source>
+        <translation>Adresa smí obsahovat %s jen jednou.</translation>
+    </message>
+    <message>
+        <source>The name or the address holds a control character.</source>
+        <translation>Název nebo adresa obsahuje řídicí znak.</translation>
+    </message>
+    <message>
+        <source>These lines of the site list in %1 were left out:</source>
+        <translation>Tyto řádky seznamu webů v %1 byly vynechány:</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About Tilmora</source>
@@ -248,6 +295,57 @@ Vše ostatní se volí v okně; man tilmora uvádí klávesové zkratky (anglick
     <message>
         <source>Lugnet set quick search</source>
         <translation>Rychlé hledání sad na Lugnetu</translation>
+    </message>
+</context>
+<context>
+    <name>frmSites</name>
+    <message>
+        <source>Sites</source>
+        <translation>Weby</translation>
+    </message>
+    <message>
+        <source>One site a row: its name, and its address with %s where the search query goes. The sites are searched in this order.</source>
+        <translation>Jeden web na řádek: jeho název a adresa s %s v místě hledaného výrazu. Weby se prohledávají v tomto pořadí.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a site</source>
+        <translation>Přid&amp;at web</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the built-in sites</source>
+        <translation>&amp;Obnovit vestavěné weby</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nahoru</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dolů</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Name of site %1</source>
+        <translation>Název webu %1</translation>
+    </message>
+    <message>
+        <source>Address of site %1</source>
+        <translation>Adresa webu %1</translation>
+    </message>
+    <message>
+        <source>Move site %1 up</source>
+        <translation>Posunout web %1 nahoru</translation>
+    </message>
+    <message>
+        <source>Move site %1 down</source>
+        <translation>Posunout web %1 dolů</translation>
+    </message>
+    <message>
+        <source>Remove site %1</source>
+        <translation>Odebrat web %1</translation>
     </message>
 </context>
 <context>
@@ -315,6 +413,10 @@ Vše ostatní se volí v okně; man tilmora uvádí klávesové zkratky (anglick
     <message>
         <source>Do you want to save your current settings?</source>
         <translation>Chcete uložit současné nastavení?</translation>
+    </message>
+    <message>
+        <source>&amp;Sites...</source>
+        <translation>&amp;Weby...</translation>
     </message>
 </context>
 <context>

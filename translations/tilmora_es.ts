@@ -214,6 +214,53 @@ teclado (en inglés).
     </message>
 </context>
 <context>
+    <name>SiteProblem</name>
+    <message>
+        <source>The name is empty.</source>
+        <translation>El nombre está vacío.</translation>
+    </message>
+    <message>
+        <source>The name may not hold =, [ or ].</source>
+        <translation>El nombre no puede contener =, [ ni ].</translation>
+    </message>
+    <message>
+        <source>The name may not start with ;.</source>
+        <translation>El nombre no puede empezar por ;.</translation>
+    </message>
+    <message>
+        <source>Another site has this name.</source>
+        <translation>Otro sitio tiene este nombre.</translation>
+    </message>
+    <message>
+        <source>This name belongs to another setting.</source>
+        <translation>Este nombre pertenece a otro ajuste.</translation>
+    </message>
+    <message>
+        <source>The address is empty.</source>
+        <translation>La dirección está vacía.</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https://.</source>
+        <translation>La dirección debe empezar por http:// o https://.</translation>
+    </message>
+    <message>
+        <source>The address names no host.</source>
+        <translation>La dirección no indica ningún servidor.</translation>
+    </message>
+    <message>
+        <source>The address may hold %s only once.</source>
+        <translation>La dirección solo puede contener %s una vez.</translation>
+    </message>
+    <message>
+        <source>The name or the address holds a control character.</source>
+        <translation>El nombre o la dirección contiene un carácter de control.</translation>
+    </message>
+    <message>
+        <source>These lines of the site list in %1 were left out:</source>
+        <translation>Se omitieron estas líneas de la lista de sitios de %1:</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About Tilmora</source>
@@ -249,6 +296,57 @@ teclado (en inglés).
     <message>
         <source>Lugnet set quick search</source>
         <translation>Búsqueda rápida de sets en Lugnet</translation>
+    </message>
+</context>
+<context>
+    <name>frmSites</name>
+    <message>
+        <source>Sites</source>
+        <translation>Sitios</translation>
+    </message>
+    <message>
+        <source>One site a row: its name, and its address with %s where the search query goes. The sites are searched in this order.</source>
+        <translation>Un sitio por fila: su nombre y su dirección, con %s donde va el término de búsqueda. Los sitios se buscan en este orden.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a site</source>
+        <translation>&amp;Añadir un sitio</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the built-in sites</source>
+        <translation>&amp;Restaurar los sitios integrados</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Name of site %1</source>
+        <translation>Nombre del sitio %1</translation>
+    </message>
+    <message>
+        <source>Address of site %1</source>
+        <translation>Dirección del sitio %1</translation>
+    </message>
+    <message>
+        <source>Move site %1 up</source>
+        <translation>Subir el sitio %1</translation>
+    </message>
+    <message>
+        <source>Move site %1 down</source>
+        <translation>Bajar el sitio %1</translation>
+    </message>
+    <message>
+        <source>Remove site %1</source>
+        <translation>Quitar el sitio %1</translation>
     </message>
 </context>
 <context>
@@ -316,6 +414,10 @@ teclado (en inglés).
     <message>
         <source>Do you want to save your current settings?</source>
         <translation>¿Desea guardar su configuración actual?</translation>
+    </message>
+    <message>
+        <source>&amp;Sites...</source>
+        <translation>&amp;Sitios...</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,53 @@ da tastiera (in inglese).
     </message>
 </context>
 <context>
+    <name>SiteProblem</name>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Il nome è vuoto.</translation>
+    </message>
+    <message>
+        <source>The name may not hold =, [ or ].</source>
+        <translation>Il nome non può contenere =, [ o ].</translation>
+    </message>
+    <message>
+        <source>The name may not start with ;.</source>
+        <translation>Il nome non può iniziare con ;.</translation>
+    </message>
+    <message>
+        <source>Another site has this name.</source>
+        <translation>Un altro sito ha questo nome.</translation>
+    </message>
+    <message>
+        <source>This name belongs to another setting.</source>
+        <translation>Questo nome appartiene a un&apos;altra impostazione.</translation>
+    </message>
+    <message>
+        <source>The address is empty.</source>
+        <translation>L&apos;indirizzo è vuoto.</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https://.</source>
+        <translation>L&apos;indirizzo deve iniziare con http:// o https://.</translation>
+    </message>
+    <message>
+        <source>The address names no host.</source>
+        <translation>L&apos;indirizzo non indica alcun server.</translation>
+    </message>
+    <message>
+        <source>The address may hold %s only once.</source>
+        <translation>L&apos;indirizzo può contenere %s una sola volta.</translation>
+    </message>
+    <message>
+        <source>The name or the address holds a control character.</source>
+        <translation>Il nome o l&apos;indirizzo contiene un carattere di controllo.</translation>
+    </message>
+    <message>
+        <source>These lines of the site list in %1 were left out:</source>
+        <translation>Queste righe dell&apos;elenco dei siti in %1 sono state tralasciate:</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About Tilmora</source>
@@ -249,6 +296,57 @@ da tastiera (in inglese).
     <message>
         <source>Lugnet set quick search</source>
         <translation>Ricerca rapida di set su Lugnet</translation>
+    </message>
+</context>
+<context>
+    <name>frmSites</name>
+    <message>
+        <source>Sites</source>
+        <translation>Siti</translation>
+    </message>
+    <message>
+        <source>One site a row: its name, and its address with %s where the search query goes. The sites are searched in this order.</source>
+        <translation>Un sito per riga: il nome e l&apos;indirizzo, con %s al posto del termine di ricerca. I siti vengono cercati in quest&apos;ordine.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a site</source>
+        <translation>&amp;Aggiungi un sito</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the built-in sites</source>
+        <translation>&amp;Ripristina i siti predefiniti</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Name of site %1</source>
+        <translation>Nome del sito %1</translation>
+    </message>
+    <message>
+        <source>Address of site %1</source>
+        <translation>Indirizzo del sito %1</translation>
+    </message>
+    <message>
+        <source>Move site %1 up</source>
+        <translation>Sposta su il sito %1</translation>
+    </message>
+    <message>
+        <source>Move site %1 down</source>
+        <translation>Sposta giù il sito %1</translation>
+    </message>
+    <message>
+        <source>Remove site %1</source>
+        <translation>Rimuovi il sito %1</translation>
     </message>
 </context>
 <context>
@@ -316,6 +414,10 @@ da tastiera (in inglese).
     <message>
         <source>Do you want to save your current settings?</source>
         <translation>Vuole salvare le impostazioni correnti?</translation>
+    </message>
+    <message>
+        <source>&amp;Sites...</source>
+        <translation>&amp;Siti...</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,53 @@ man tilmora に記載されています (英語)。
     </message>
 </context>
 <context>
+    <name>SiteProblem</name>
+    <message>
+        <source>The name is empty.</source>
+        <translation>名前が空です。</translation>
+    </message>
+    <message>
+        <source>The name may not hold =, [ or ].</source>
+        <translation>名前に =、[、] は使えません。</translation>
+    </message>
+    <message>
+        <source>The name may not start with ;.</source>
+        <translation>名前を ; で始めることはできません。</translation>
+    </message>
+    <message>
+        <source>Another site has this name.</source>
+        <translation>この名前は別のサイトで使われています。</translation>
+    </message>
+    <message>
+        <source>This name belongs to another setting.</source>
+        <translation>この名前は別の設定で使われています。</translation>
+    </message>
+    <message>
+        <source>The address is empty.</source>
+        <translation>アドレスが空です。</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https://.</source>
+        <translation>アドレスは http:// または https:// で始めてください。</translation>
+    </message>
+    <message>
+        <source>The address names no host.</source>
+        <translation>アドレスにホスト名がありません。</translation>
+    </message>
+    <message>
+        <source>The address may hold %s only once.</source>
+        <translation>アドレスに %s は 1 回しか使えません。</translation>
+    </message>
+    <message>
+        <source>The name or the address holds a control character.</source>
+        <translation>名前またはアドレスに制御文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>These lines of the site list in %1 were left out:</source>
+        <translation>%1 のサイト一覧の次の行は読み込まれませんでした:</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About Tilmora</source>
@@ -249,6 +296,57 @@ man tilmora に記載されています (英語)。
     <message>
         <source>Lugnet set quick search</source>
         <translation>Lugnet セットクイック検索</translation>
+    </message>
+</context>
+<context>
+    <name>frmSites</name>
+    <message>
+        <source>Sites</source>
+        <translation>サイト</translation>
+    </message>
+    <message>
+        <source>One site a row: its name, and its address with %s where the search query goes. The sites are searched in this order.</source>
+        <translation>1 行に 1 サイトです。名前と、検索語が入る位置を %s で示したアドレスを入力してください。サイトはこの順に検索されます。</translation>
+    </message>
+    <message>
+        <source>&amp;Add a site</source>
+        <translation>サイトを追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the built-in sites</source>
+        <translation>組み込みのサイトに戻す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Name of site %1</source>
+        <translation>サイト %1 の名前</translation>
+    </message>
+    <message>
+        <source>Address of site %1</source>
+        <translation>サイト %1 のアドレス</translation>
+    </message>
+    <message>
+        <source>Move site %1 up</source>
+        <translation>サイト %1 を上へ移動</translation>
+    </message>
+    <message>
+        <source>Move site %1 down</source>
+        <translation>サイト %1 を下へ移動</translation>
+    </message>
+    <message>
+        <source>Remove site %1</source>
+        <translation>サイト %1 を削除</translation>
     </message>
 </context>
 <context>
@@ -316,6 +414,10 @@ man tilmora に記載されています (英語)。
     <message>
         <source>Do you want to save your current settings?</source>
         <translation>現在の設定を保存しますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Sites...</source>
+        <translation>サイト(&amp;S)...</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,53 @@ Wszystko inne wybiera się w oknie; man tilmora wymienia skróty klawiszowe
     </message>
 </context>
 <context>
+    <name>SiteProblem</name>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Nazwa jest pusta.</translation>
+    </message>
+    <message>
+        <source>The name may not hold =, [ or ].</source>
+        <translation>Nazwa nie może zawierać znaków =, [ ani ].</translation>
+    </message>
+    <message>
+        <source>The name may not start with ;.</source>
+        <translation>Nazwa nie może zaczynać się od ;.</translation>
+    </message>
+    <message>
+        <source>Another site has this name.</source>
+        <translation>Inna strona ma już tę nazwę.</translation>
+    </message>
+    <message>
+        <source>This name belongs to another setting.</source>
+        <translation>Ta nazwa należy do innego ustawienia.</translation>
+    </message>
+    <message>
+        <source>The address is empty.</source>
+        <translation>Adres jest pusty.</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https://.</source>
+        <translation>Adres musi zaczynać się od http:// lub https://.</translation>
+    </message>
+    <message>
+        <source>The address names no host.</source>
+        <translation>Adres nie zawiera nazwy serwera.</translation>
+    </message>
+    <message>
+        <source>The address may hold %s only once.</source>
+        <translation>Adres może zawierać %s tylko raz.</translation>
+    </message>
+    <message>
+        <source>The name or the address holds a control character.</source>
+        <translation>Nazwa lub adres zawiera znak sterujący.</translation>
+    </message>
+    <message>
+        <source>These lines of the site list in %1 were left out:</source>
+        <translation>Pominięto te wiersze listy stron w %1:</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About Tilmora</source>
@@ -250,6 +297,57 @@ Wszystko inne wybiera się w oknie; man tilmora wymienia skróty klawiszowe
     <message>
         <source>Lugnet set quick search</source>
         <translation>Szybkie wyszukiwanie zestawów w Lugnet</translation>
+    </message>
+</context>
+<context>
+    <name>frmSites</name>
+    <message>
+        <source>Sites</source>
+        <translation>Strony</translation>
+    </message>
+    <message>
+        <source>One site a row: its name, and its address with %s where the search query goes. The sites are searched in this order.</source>
+        <translation>Jedna strona w wierszu: jej nazwa i adres z %s w miejscu wyszukiwanego hasła. Strony są przeszukiwane w tej kolejności.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a site</source>
+        <translation>&amp;Dodaj stronę</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the built-in sites</source>
+        <translation>&amp;Przywróć wbudowane strony</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Name of site %1</source>
+        <translation>Nazwa strony %1</translation>
+    </message>
+    <message>
+        <source>Address of site %1</source>
+        <translation>Adres strony %1</translation>
+    </message>
+    <message>
+        <source>Move site %1 up</source>
+        <translation>Przesuń stronę %1 w górę</translation>
+    </message>
+    <message>
+        <source>Move site %1 down</source>
+        <translation>Przesuń stronę %1 w dół</translation>
+    </message>
+    <message>
+        <source>Remove site %1</source>
+        <translation>Usuń stronę %1</translation>
     </message>
 </context>
 <context>
@@ -317,6 +415,10 @@ Wszystko inne wybiera się w oknie; man tilmora wymienia skróty klawiszowe
     <message>
         <source>Do you want to save your current settings?</source>
         <translation>Czy zapisać bieżące ustawienia?</translation>
+    </message>
+    <message>
+        <source>&amp;Sites...</source>
+        <translation>&amp;Strony...</translation>
     </message>
 </context>
 <context>

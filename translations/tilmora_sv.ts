@@ -213,6 +213,53 @@ Allt annat väljs i fönstret; man tilmora listar kortkommandona (på engelska).
     </message>
 </context>
 <context>
+    <name>SiteProblem</name>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Namnet är tomt.</translation>
+    </message>
+    <message>
+        <source>The name may not hold =, [ or ].</source>
+        <translation>Namnet får inte innehålla =, [ eller ].</translation>
+    </message>
+    <message>
+        <source>The name may not start with ;.</source>
+        <translation>Namnet får inte börja med ;.</translation>
+    </message>
+    <message>
+        <source>Another site has this name.</source>
+        <translation>En annan webbplats har det här namnet.</translation>
+    </message>
+    <message>
+        <source>This name belongs to another setting.</source>
+        <translation>Det här namnet tillhör en annan inställning.</translation>
+    </message>
+    <message>
+        <source>The address is empty.</source>
+        <translation>Adressen är tom.</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https://.</source>
+        <translation>Adressen måste börja med http:// eller https://.</translation>
+    </message>
+    <message>
+        <source>The address names no host.</source>
+        <translation>Adressen anger ingen värd.</translation>
+    </message>
+    <message>
+        <source>The address may hold %s only once.</source>
+        <translation>Adressen får innehålla %s bara en gång.</translation>
+    </message>
+    <message>
+        <source>The name or the address holds a control character.</source>
+        <translation>Namnet eller adressen innehåller ett styrtecken.</translation>
+    </message>
+    <message>
+        <source>These lines of the site list in %1 were left out:</source>
+        <translation>De här raderna i webbplatslistan i %1 hoppades över:</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About Tilmora</source>
@@ -248,6 +295,57 @@ Allt annat väljs i fönstret; man tilmora listar kortkommandona (på engelska).
     <message>
         <source>Lugnet set quick search</source>
         <translation>Snabbsökning av set på Lugnet</translation>
+    </message>
+</context>
+<context>
+    <name>frmSites</name>
+    <message>
+        <source>Sites</source>
+        <translation>Webbplatser</translation>
+    </message>
+    <message>
+        <source>One site a row: its name, and its address with %s where the search query goes. The sites are searched in this order.</source>
+        <translation>En webbplats per rad: dess namn och dess adress med %s där sökfrågan ska stå. Webbplatserna söks i den här ordningen.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a site</source>
+        <translation>&amp;Lägg till en webbplats</translation>
+    </message>
+    <message>
+        <source>&amp;Restore the built-in sites</source>
+        <translation>Å&amp;terställ de inbyggda webbplatserna</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Upp</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ned</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Name of site %1</source>
+        <translation>Namn på webbplats %1</translation>
+    </message>
+    <message>
+        <source>Address of site %1</source>
+        <translation>Adress till webbplats %1</translation>
+    </message>
+    <message>
+        <source>Move site %1 up</source>
+        <translation>Flytta webbplats %1 uppåt</translation>
+    </message>
+    <message>
+        <source>Move site %1 down</source>
+        <translation>Flytta webbplats %1 nedåt</translation>
+    </message>
+    <message>
+        <source>Remove site %1</source>
+        <translation>Ta bort webbplats %1</translation>
     </message>
 </context>
 <context>
@@ -315,6 +413,10 @@ Allt annat väljs i fönstret; man tilmora listar kortkommandona (på engelska).
     <message>
         <source>Do you want to save your current settings?</source>
         <translation>Vill du spara dina aktuella inställningar?</translation>
+    </message>
+    <message>
+        <source>&amp;Sites...</source>
+        <translation>&amp;Webbplatser...</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,8 @@ int GrowthFor(std::size_t siteCount) {
 // height, and two heights a pixel apart would put the indicators of one row a pixel apart.
 int RowHeight(const SiteList& sites, int rows, int row) {
     int height = 0;
-    for (std::size_t at = static_cast<std::size_t>(row); at < sites.size(); at += static_cast<std::size_t>(rows)) {
+    for (std::size_t at = static_cast<std::size_t>(row); at < sites.size();
+         at += static_cast<std::size_t>(rows)) {
         height = std::max(height, sites[at].boxHeight);
     }
     return height;
@@ -263,7 +264,7 @@ void MainWindow::DisableUnavailablePopupBox(QWidget& frame) const {
     if (reason.empty()) {
         return;
     }
-    auto* box = frame.findChild<QCheckBox*>(FromView(SiteCatalogue()[kPopupRow].boxName));
+    auto* box = frame.findChild<QCheckBox*>(FromView(QuickSearchSite().boxName));
     box->setEnabled(false);
     box->setToolTip(QString::fromStdString(reason));
 }

@@ -1,5 +1,6 @@
 #include "settings/SiteListSettings.h"
 
+#include "IniValue.h"
 #include "SettingsTestSupport.h"
 #include "TickedBoxes.h"
 #include "settings/IniText.h"
@@ -15,6 +16,7 @@ namespace {
 using testing_support::FakeSettingsUi;
 using testing_support::FileContent;
 using testing_support::FilesIn;
+using testing_support::ReadIniValue;
 using testing_support::TempFolder;
 using testing_support::TickedBoxes;
 using testing_support::WriteFile;

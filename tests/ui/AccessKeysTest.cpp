@@ -4,6 +4,7 @@
 #include "ui/AlertDialog.h"
 #include "ui/LayoutFactor.h"
 #include "ui/MainWindow.h"
+#include "ui/SitesWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -91,15 +92,15 @@ void AddMenus(CaptionGroups& groups, const QMainWindow& window) {
     }
 }
 
-// The captions of the main window with its menus, the alert dialog and the About box, in
-// the language of the installed translations.
+// The captions of the main window with its menus, the alert dialog, the About box and the
+// Sites window, in the language of the installed translations.
 CaptionGroups WindowCaptions() {
     testing_support::TempFolder folder;
     SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
     SearchSelection selection;
     NoLauncher launcher;
     NoPopup popup;
-    const HostTable hosts = HostTable::BuiltIn();
+    const HostTable hosts;
     const double factor = CommonLayoutFactor();
     MainWindow main({selection, files, launcher, hosts, popup, factor});
     AboutBox about(factor);
@@ -108,6 +109,8 @@ CaptionGroups WindowCaptions() {
     AddMenus(groups, main);
     AddWindow(groups, *main.findChild<AlertDialog*>("frmwarning"));
     AddWindow(groups, about);
+    const SitesWindow sites(selection.Sites(), files, &main);
+    AddWindow(groups, sites);
     return groups;
 }
 
@@ -162,8 +165,8 @@ TEST_P(AccessKeys, AreTypeableAndUniqueInEachWindowAndMenu) {
                                << caption.text.toStdString();
         }
     }
-    // The menus and the main window's own two.
-    EXPECT_EQ(keys, 13);
+    // The menus, the main window's own two and the Sites window's two.
+    EXPECT_EQ(keys, 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys, testing::ValuesIn(Languages()),

@@ -81,7 +81,7 @@ struct MainWindowWithParts {
     SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
     SearchSelection selection;
     testing_support::RecordingLauncher launcher;
-    HostTable hosts = HostTable::BuiltIn();
+    HostTable hosts;
     NoPopup popup;
 };
 

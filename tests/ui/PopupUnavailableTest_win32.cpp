@@ -39,7 +39,7 @@ TEST_F(PopupUnavailableTest, TheMainWindowsQuickSearchBoxIsGreyedAndSaysWhy) {
     const SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
     SearchSelection selection;
     testing_support::RecordingLauncher launcher;
-    const HostTable hosts = HostTable::BuiltIn();
+    const HostTable hosts;
     const std::unique_ptr<PopupOpener> popup = MakeProgramPopupOpener(CommonLayoutFactor());
     const MainWindow window({selection, files, launcher, hosts, *popup, CommonLayoutFactor()});
     const auto* box = window.findChild<QCheckBox*>("chkpic");
