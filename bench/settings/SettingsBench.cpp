@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
                      static_cast<int>(failure.problem), failure.where.c_str(), failure.reason.c_str());
         std::exit(1);
     }
+    // On this thread: the bench times the save's own work.
+    tilmora::WriteError RunSave(const std::function<tilmora::WriteError()>& save) override { return save(); }
 };
 
 fs::path& Folder() {
