@@ -9,11 +9,11 @@
 
 #include "FailureDescription.h"
 #include "browser/SystemBrowserLauncher.h"
+#include "browserwait/BrowserWait.h"
 #include "search/SearchAddress.h"
 #include "search/SearchRun.h"
 #include "search/SiteCatalogue.h"
 #include "ui/AsideWork.h"
-#include "ui/BrowserWait.h"
 
 #include <QGuiApplication>
 #include <cstdlib>

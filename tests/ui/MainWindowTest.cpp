@@ -796,10 +796,10 @@ class KeptProcessesTest : public MainWindowTest {
 public:
     // GIO reads the desktop's folders once per process: one desktop serves every test here.
     static void SetUpTestSuite() {
-        desktop = std::make_unique<BrowserFixture>();
+        desktop = std::make_unique<testing_support::BrowserFixture>();
         desktop->ApplyToThisProcess();
-        desktop->RegisterBrowser("sh -c '\"$0\" \"$1\"; exec sleep 8' " + BrowserFixture::RecordingBrowser() +
-                                 " %u");
+        desktop->RegisterBrowser("sh -c '\"$0\" \"$1\"; exec sleep 8' " +
+                                 testing_support::BrowserFixture::RecordingBrowser() + " %u");
     }
     static void TearDownTestSuite() { desktop.reset(); }
 
@@ -816,7 +816,7 @@ public:
         Type("10179");
     }
 
-    static inline std::unique_ptr<BrowserFixture> desktop;
+    static inline std::unique_ptr<testing_support::BrowserFixture> desktop;
     static constexpr std::chrono::milliseconds kBound{2000};
     NotingLauncher notingLauncher{kBound};
 };

@@ -1,4 +1,4 @@
-#include "geometry/X11Session_linux.h"
+#include "x11/X11Session_linux.h"
 
 #include <QGuiApplication>
 #include <algorithm>

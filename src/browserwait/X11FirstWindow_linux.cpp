@@ -1,6 +1,6 @@
-#include "ui/FirstWindowWatch.h"
-#include "ui/ProcessTree.h"
-#include "ui/StartupMessage.h"
+#include "browserwait/FirstWindowWatch.h"
+#include "browserwait/ProcessTree.h"
+#include "browserwait/StartupMessage.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
