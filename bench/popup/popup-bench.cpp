@@ -4,9 +4,9 @@
 // Usage: tilmora-popup-bench POPUP-PROGRAM BARE-WEBVIEW ROUNDS
 
 #include "QuickSearchServer.h"
+#include "popupclient/PopupProcess.h"
 #include "search/SearchAddress.h"
 #include "search/SiteCatalogue.h"
-#include "ui/PopupProcess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -109,7 +109,7 @@ void GioOpen(const std::vector<std::string>& addresses) {
     }
 }
 
-double TimeUntilRecorded(const BrowserFixture& desktop, std::size_t count,
+double TimeUntilRecorded(const testing_support::BrowserFixture& desktop, std::size_t count,
                          const std::function<void()>& launch) {
     desktop.ClearLaunches();
     const auto start = Clock::now();
@@ -145,7 +145,7 @@ SiteList SitesUpTo(std::size_t count) {
 }
 
 // A search over `count` sites against the bare launches and `gio open` of its addresses.
-void Measure(const BrowserFixture& desktop, GDesktopAppInfo* entry, std::size_t count) {
+void Measure(const testing_support::BrowserFixture& desktop, GDesktopAppInfo* entry, std::size_t count) {
     SearchSelection selection;
     selection.SetSites(SitesUpTo(count));
     CheckAllSites(selection);
@@ -180,7 +180,7 @@ void Measure(const BrowserFixture& desktop, GDesktopAppInfo* entry, std::size_t 
 }
 
 int Run() {
-    BrowserFixture desktop;
+    testing_support::BrowserFixture desktop;
     const std::string entryPath = desktop.RegisterRecordingBrowser().string();
     desktop.ApplyToThisProcess();
     GDesktopAppInfo* entry = g_desktop_app_info_new_from_filename(entryPath.c_str());

@@ -1,5 +1,5 @@
 #include "geometry/FrameExtents.h"
-#include "geometry/X11Session_linux.h"
+#include "x11/X11Session_linux.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "popup/PopupWindow.h"
 
 #include "geometry/CentreOnScreen.h"
-#include "geometry/ProgramIcon.h"
 #include "geometry/TwipLayout.h"
+#include "icon/ProgramIcon.h"
 
 #include <QCoreApplication>
 #include <QShortcut>

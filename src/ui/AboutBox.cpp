@@ -2,8 +2,8 @@
 
 #include "generated/ProgramVersion.h"
 #include "geometry/CentreOnScreen.h"
-#include "geometry/ProgramIcon.h"
 #include "geometry/TwipLayout.h"
+#include "icon/ProgramIcon.h"
 #include "ui/AboutPicture.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "geometry/X11Session_linux.h"
 #include "ui/CaptionOnlyHints.h"
+#include "x11/X11Session_linux.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -37,8 +37,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // Runs the probe in the fixture's desktop, or in `environment` when given;
 // returns the messages it showed. `options` go to the probe first.
-std::vector<std::string> Search(const BrowserFixture& desktop, const std::string& query, const Boxes& boxes,
-                                std::vector<std::string> options = {},
+std::vector<std::string> Search(const testing_support::BrowserFixture& desktop, const std::string& query,
+                                const Boxes& boxes, std::vector<std::string> options = {},
                                 std::vector<std::string> environment = {}) {
     desktop.WriteFile("query", query);
     std::vector<std::string> arguments{TILMORA_LAUNCH_PROBE};
@@ -96,7 +96,7 @@ TEST(LaunchEndToEnd, EveryAddressReachesTheBrowserByteForByteInCatalogueOrder) {
         "10179",          "  x wing  fighter ", R"(say "hi" "")",        R"(C:\sets\ and \\server\share\)",
         R"(a\"b\\"c\\\)", "a&b#c%20d?e=f;g|h",  "Café Über ブロック Ωµ", "\t$HOME `x` 'y' %u %1",
     };
-    BrowserFixture desktop;
+    testing_support::BrowserFixture desktop;
     desktop.RegisterRecordingBrowser();
     for (const std::string query : queries) {
         desktop.ClearLaunches();
@@ -106,7 +106,7 @@ TEST(LaunchEndToEnd, EveryAddressReachesTheBrowserByteForByteInCatalogueOrder) {
 }
 
 // What `gio open ADDRESS` gives the stub in the same desktop.
-Launches GioOpen(const BrowserFixture& desktop, const std::string& address) {
+Launches GioOpen(const testing_support::BrowserFixture& desktop, const std::string& address) {
     std::vector<std::string> arguments{"gio", "open", address};
     std::vector<std::string> environment = desktop.Environment();
     auto argv = Pointers(arguments);
@@ -121,7 +121,7 @@ Launches GioOpen(const BrowserFixture& desktop, const std::string& address) {
 }
 
 TEST(LaunchEndToEnd, EveryExecFormStartsWhatGioOpenStarts) {
-    const std::string stub = BrowserFixture::RecordingBrowser();
+    const std::string stub = testing_support::BrowserFixture::RecordingBrowser();
     struct Case {
         const char* form;
         std::string exec;
@@ -143,7 +143,7 @@ TEST(LaunchEndToEnd, EveryExecFormStartsWhatGioOpenStarts) {
     const std::string query = "10179 \"x\" & y";
     const Boxes box{"chkbricklink"};
     for (const auto& c : cases) {
-        BrowserFixture desktop;
+        testing_support::BrowserFixture desktop;
         // flatpak stands in by the stub, so its arguments are recorded too.
         std::filesystem::create_symlink(stub, desktop.Root() / "bin/flatpak");
         desktop.RegisterBrowser(c.exec, "tilmora-test-browser.desktop", c.moreKeys);
@@ -161,7 +161,7 @@ TEST(LaunchEndToEnd, EveryExecFormStartsWhatGioOpenStarts) {
 
 // What GIO's own launch of a list of addresses (g_app_info_launch_uris) starts of the entry,
 // in the desktop's environment; `starts` is how many starts to wait for.
-Launches GioLaunch(const BrowserFixture& desktop, const std::filesystem::path& entry,
+Launches GioLaunch(const testing_support::BrowserFixture& desktop, const std::filesystem::path& entry,
                    const std::vector<std::string>& addresses, std::size_t starts) {
     GDesktopAppInfo* app = g_desktop_app_info_new_from_filename(entry.c_str());
     EXPECT_NE(app, nullptr);
@@ -207,9 +207,9 @@ TEST(LaunchEndToEnd, ForAListOfAddressesEachExecFormGetsWhatGiosLaunchGivesIt) {
     const Case cases[] = {{"%U", {addresses}}, {"%u", each}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        BrowserFixture desktop;
-        const auto entry =
-            desktop.RegisterBrowser(BrowserFixture::RecordingBrowser() + " --new-tab " + c.field);
+        testing_support::BrowserFixture desktop;
+        const auto entry = desktop.RegisterBrowser(testing_support::BrowserFixture::RecordingBrowser() +
+                                                   " --new-tab " + c.field);
         EXPECT_EQ(Search(desktop, query, AllSites()), std::vector<std::string>{});
         Launches ours = desktop.RecordedLaunches();
         for (auto& launch : ours) {
@@ -231,8 +231,8 @@ TEST(LaunchEndToEnd, ForAListOfAddressesEachExecFormGetsWhatGiosLaunchGivesIt) {
 // Where the list is more than one start's arguments may carry (here a large environment takes
 // most of the room), it goes in as few starts as fit, in order, each waited for.
 TEST(LaunchEndToEnd, AListLongerThanOneStartCarriesIsSplitInOrder) {
-    BrowserFixture desktop;
-    desktop.RegisterBrowser(BrowserFixture::RecordingBrowser() + " %U");
+    testing_support::BrowserFixture desktop;
+    desktop.RegisterBrowser(testing_support::BrowserFixture::RecordingBrowser() + " %U");
     const std::string query(100 * 1024, 'q');
     const auto limit = static_cast<std::size_t>(sysconf(_SC_ARG_MAX));
     std::vector<std::string> environment = desktop.Environment();
@@ -257,46 +257,46 @@ TEST(LaunchEndToEnd, AListLongerThanOneStartCarriesIsSplitInOrder) {
 }
 
 TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
-    const std::string stub = BrowserFixture::RecordingBrowser();
+    const std::string stub = testing_support::BrowserFixture::RecordingBrowser();
     const Boxes boxes{"chkbricklink", "chkpeeron"};
     struct Case {
         const char* what;
-        std::function<void(BrowserFixture&)> setUp;
+        std::function<void(testing_support::BrowserFixture&)> setUp;
         std::string query;
         std::vector<std::string> messageParts; // every message holds them all; none when empty
         std::size_t messages = 1;              // one for the run, or one for each site's start
     };
-    const auto mimeapps = [](BrowserFixture& desktop, const std::string& handlers) {
+    const auto mimeapps = [](testing_support::BrowserFixture& desktop, const std::string& handlers) {
         desktop.WriteFile("config/mimeapps.list",
                           "[Default Applications]\nx-scheme-handler/http=" + handlers + "\n");
     };
     const Case cases[] = {
         {"1 MiB query",
-         [](BrowserFixture& desktop) { desktop.RegisterRecordingBrowser(); },
+         [](testing_support::BrowserFixture& desktop) { desktop.RegisterRecordingBrowser(); },
          std::string(1 << 20, 'q'),
          {"AddressTooLong"},
          2},
-        {"no handler at all", [](BrowserFixture&) {}, "10179", {kNoBrowser}},
+        {"no handler at all", [](testing_support::BrowserFixture&) {}, "10179", {kNoBrowser}},
         {"mimeapps names a missing entry",
-         [&](BrowserFixture& desktop) { mimeapps(desktop, "missing.desktop"); },
+         [&](testing_support::BrowserFixture& desktop) { mimeapps(desktop, "missing.desktop"); },
          "10179",
          {kNoBrowser}},
         {"next candidate after a missing entry",
-         [&](BrowserFixture& desktop) {
+         [&](testing_support::BrowserFixture& desktop) {
              desktop.RegisterRecordingBrowser();
              mimeapps(desktop, "missing.desktop;tilmora-test-browser.desktop;");
          },
          "10179",
          {}},
         {"desktop file unreadable",
-         [&](BrowserFixture& desktop) {
+         [&](testing_support::BrowserFixture& desktop) {
              std::filesystem::create_directories(desktop.DataHome() / "applications/web.desktop");
              mimeapps(desktop, "web.desktop");
          },
          "10179",
          {kNoBrowser}},
         {"desktop file malformed",
-         [&](BrowserFixture& desktop) {
+         [&](testing_support::BrowserFixture& desktop) {
              desktop.WriteFile("data/applications/web.desktop",
                                "\x01\xff not a desktop entry\n[Desktop\nExec");
              mimeapps(desktop, "web.desktop");
@@ -304,16 +304,16 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
          "10179",
          {kNoBrowser}},
         {"Exec with unbalanced quotes",
-         [&](BrowserFixture& desktop) { desktop.RegisterBrowser("\"" + stub + " %u"); },
+         [&](testing_support::BrowserFixture& desktop) { desktop.RegisterBrowser("\"" + stub + " %u"); },
          "10179",
          {kNoBrowser}},
         // GIO counts an entry whose program is not installed as no handler at all.
         {"Exec program missing",
-         [](BrowserFixture& desktop) { desktop.RegisterBrowser("/nonexistent/web %u"); },
+         [](testing_support::BrowserFixture& desktop) { desktop.RegisterBrowser("/nonexistent/web %u"); },
          "10179",
          {kNoBrowser}},
         {"Exec program not executable",
-         [](BrowserFixture& desktop) {
+         [](testing_support::BrowserFixture& desktop) {
              desktop.WriteFile("plain", "not a program\n");
              desktop.RegisterBrowser((desktop.Root() / "plain").string() + " %u");
          },
@@ -321,12 +321,14 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
          {kNoBrowser}},
         // Started as `gio open` starts it, though a Windows command line cannot hold its name.
         {"entry path with a double quote",
-         [&](BrowserFixture& desktop) { desktop.RegisterBrowser(stub + " %u", "st\"ub.desktop"); },
+         [&](testing_support::BrowserFixture& desktop) {
+             desktop.RegisterBrowser(stub + " %u", "st\"ub.desktop");
+         },
          "10179",
          {}},
     };
     for (const auto& c : cases) {
-        BrowserFixture desktop;
+        testing_support::BrowserFixture desktop;
         c.setUp(desktop);
         const std::vector<std::string> messages = Search(desktop, c.query, boxes);
         if (c.messageParts.empty()) {
@@ -345,7 +347,7 @@ TEST(LaunchEndToEnd, BadDesktopsGiveAClearMessageOrTheNextCandidate) {
 }
 
 // Tells the stand-in's running browser to end.
-void QuitStandIn(const BrowserFixture& desktop) {
+void QuitStandIn(const testing_support::BrowserFixture& desktop) {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -365,8 +367,8 @@ TEST(LaunchEndToEnd, AStandInBrowserGetsEveryPageInListOrderOnlyWithTheWaits) {
     Launches twice = once;
     twice.insert(twice.end(), once.begin(), once.end());
     for (const bool waits : {true, false}) {
-        BrowserFixture desktop;
-        desktop.RegisterBrowser(BrowserFixture::StandInBrowser() + " %u");
+        testing_support::BrowserFixture desktop;
+        desktop.RegisterBrowser(testing_support::BrowserFixture::StandInBrowser() + " %u");
         const std::vector<std::string> options =
             waits ? std::vector<std::string>{} : std::vector<std::string>{"--no-wait"};
         EXPECT_EQ(Search(desktop, query, AllSites(), options), std::vector<std::string>{}); // cold
@@ -382,7 +384,7 @@ TEST(LaunchEndToEnd, AStandInBrowserGetsEveryPageInListOrderOnlyWithTheWaits) {
 }
 
 TEST(LaunchEndToEnd, WithoutASessionBusNoneIsStarted) {
-    BrowserFixture desktop;
+    testing_support::BrowserFixture desktop;
     desktop.RegisterRecordingBrowser();
     // On X11 GIO would start a bus with dbus-launch; this one only tells.
     const std::filesystem::path calls = desktop.Root() / "dbus-launch-calls";

@@ -35,7 +35,7 @@ long PidOf(const ProcessHandle& process) {
 }
 
 TEST(SystemProcessStarter, StartsTheEntryDetachedInASessionOfItsOwnAndHandsBackItsOwnProcess) {
-    BrowserFixture desktop;
+    testing_support::BrowserFixture desktop;
     const fs::path stat = desktop.Root() / "stat";
     // A file this program has open, as a settings file or a socket may be, must not reach the browser.
     const int ownFile = open("/dev/null", O_RDONLY);
@@ -80,7 +80,7 @@ TEST(SystemProcessStarter, StartsTheEntryDetachedInASessionOfItsOwnAndHandsBackI
 }
 
 TEST(SystemProcessStarter, NamesTheEntryAndTheReasonWhenItCannotStartAndStartsNothing) {
-    BrowserFixture desktop;
+    testing_support::BrowserFixture desktop;
     desktop.ApplyToThisProcess();
     const fs::path entry = desktop.RegisterRecordingBrowser();
     fs::create_directories(desktop.Root() / "folder.desktop");
@@ -110,7 +110,7 @@ TEST(SystemProcessStarter, NamesTheEntryAndTheReasonWhenItCannotStartAndStartsNo
 // Quoted for the command line, through GIO's field codes and its quoting of
 // the Exec line: any text without NUL still reaches the browser as one argument.
 TEST(SystemProcessStarter, AnyBytesReachTheBrowserAsOneArgumentUnchanged) {
-    BrowserFixture desktop;
+    testing_support::BrowserFixture desktop;
     desktop.ApplyToThisProcess();
     const fs::path entry = desktop.RegisterRecordingBrowser();
     std::mt19937 random(20261222);

@@ -5,15 +5,15 @@
 // site's host set to HOST when given, and then the addresses naming SITE_HOST to HOST.
 // Only the windows are stood in for: each message is printed as one line "message: FAILURE" (Describe), and
 // the wait for a started browser polls the process's handle; --window-wait makes it the window's own
-// (ui/BrowserWait.h), on the session's display, and --no-wait takes the waits away.
+// (browserwait/BrowserWait.h), on the session's display, and --no-wait takes the waits away.
 
 #include "FailureDescription.h"
 #include "browser/SystemBrowserLauncher.h"
+#include "browserwait/BrowserWait.h"
 #include "search/SearchAddress.h"
 #include "search/SearchRun.h"
 #include "search/SiteCatalogue.h"
 #include "ui/AsideWork.h"
-#include "ui/BrowserWait.h"
 
 #include <QGuiApplication>
 #include <cstdlib>

@@ -11,12 +11,16 @@ declare -A allowed=(
     [browser]="common"
     [search]="browser common"
     [settings]="search browser common"
-    [geometry]=""
+    [x11]=""
+    [icon]=""
+    [geometry]="x11"
     [language]=""
     [popupprotocol]=""
-    [ui]="settings search browser common geometry language popupprotocol"
-    [app]="ui settings search browser common geometry language popupprotocol"
-    [popup]="geometry language popupprotocol"
+    [browserwait]="browser common x11"
+    [ui]="browserwait settings search browser common geometry icon x11 language popupprotocol"
+    [popupclient]="ui common popupprotocol"
+    [app]="popupclient ui browserwait settings search browser common geometry icon x11 language popupprotocol"
+    [popup]="geometry icon language popupprotocol"
 )
 
 fail=0

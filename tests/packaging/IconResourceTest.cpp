@@ -1,4 +1,4 @@
-#include "geometry/ProgramIcon.h"
+#include "icon/ProgramIcon.h"
 
 #include <QGuiApplication>
 #include <QImage>

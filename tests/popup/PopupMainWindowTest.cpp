@@ -5,10 +5,10 @@
 #include "RecordingLauncher.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
+#include "popupclient/PopupProcess.h"
 #include "ui/LayoutFactor.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalBox.h"
-#include "ui/PopupProcess.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -91,15 +91,15 @@ protected:
 TEST_F(PopupMainWindowTest, MainProcessNeverMapsTheWebEngineOrAnOpenGlDriver) {
     MakeWindow(TILMORA_POPUP_PROGRAM);
     const qint64 self = QCoreApplication::applicationPid();
-    EXPECT_THAT(Matches(MapsOf(self)), IsEmpty());
+    EXPECT_THAT(Matches(testing_support::MapsOf(self)), IsEmpty());
 
     Search(QStringLiteral("6399"), "chkpic");
     ASSERT_TRUE(reports_->Next("loaded"));
 
     EXPECT_THAT(server_.TargetsUnder("/quickset/"), ElementsAre("/quickset/search.cgi?q=6399"));
-    EXPECT_THAT(Matches(MapsOf(self)), IsEmpty());
+    EXPECT_THAT(Matches(testing_support::MapsOf(self)), IsEmpty());
     // The pattern does find the web engine where it is.
-    EXPECT_THAT(Matches(MapsOf(popup_->HelperPid())).join(' ').toStdString(),
+    EXPECT_THAT(Matches(testing_support::MapsOf(popup_->HelperPid())).join(' ').toStdString(),
                 HasSubstr("libQt6WebEngineCore"));
 }
 

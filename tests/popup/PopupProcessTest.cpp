@@ -1,4 +1,4 @@
-#include "ui/PopupProcess.h"
+#include "popupclient/PopupProcess.h"
 
 #include "PopupReports.h"
 #include "PopupTestEnvironment.h"
@@ -161,9 +161,9 @@ TEST_F(PopupProcessTest, ClosedPopupOpensAnewCentredOnTheNextQuery) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return PopupReports::Position(reports_->State()) == QPoint(40, 30); },
                                 kWaitMilliseconds));
     const qint64 helper = popup_->HelperPid();
-    RequestWindowClose(display_, first["window"].toString().toULong());
+    testing_support::RequestWindowClose(display_, first["window"].toString().toULong());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !popup_->IsOpen(); }, kWaitMilliseconds));
-    EXPECT_TRUE(Ended(helper));
+    EXPECT_TRUE(testing_support::Ended(helper));
 
     ModalBoxAnswers::AnswerNext(MessageAnswer::Ok);
     OpenAndWaitForPage("10179");
@@ -200,22 +200,25 @@ TEST_F(PopupProcessTest, ClosesWhileItsPageIsStillLoading) {
     const QJsonObject state = reports_->State();
     ASSERT_EQ(state["loads"].toInt(), 0);
 
-    RequestWindowClose(display_, state["window"].toString().toULong());
+    testing_support::RequestWindowClose(display_, state["window"].toString().toULong());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !popup_->IsOpen(); }, kWaitMilliseconds));
 }
 
 TEST_F(PopupProcessTest, EndingTheMainSideEndsThePopupAndItsWebEngine) {
     OpenAndWaitForPage("6399");
     const qint64 helper = popup_->HelperPid();
-    const std::vector<qint64> engine = ChildrenOf(helper);
+    const std::vector<qint64> engine = testing_support::ChildrenOf(helper);
     ASSERT_FALSE(engine.empty());
 
     reports_.reset();
     popup_.reset();
 
-    EXPECT_TRUE(Ended(helper));
+    EXPECT_TRUE(testing_support::Ended(helper));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return std::all_of(engine.begin(), engine.end(), [](qint64 pid) { return Ended(pid); }); },
+        [&] {
+            return std::all_of(engine.begin(), engine.end(),
+                               [](qint64 pid) { return testing_support::Ended(pid); });
+        },
         kWaitMilliseconds));
 }
 
@@ -227,14 +230,17 @@ TEST_F(PopupProcessTest, KilledMainSideTakesThePopupWithIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return opener.canReadLine(); }, kWaitMilliseconds));
     const qint64 helper = opener.readLine().trimmed().split(' ').value(1).toLongLong();
     ASSERT_GT(helper, 0);
-    const std::vector<qint64> engine = ChildrenOf(helper);
+    const std::vector<qint64> engine = testing_support::ChildrenOf(helper);
 
     opener.kill();
     ASSERT_TRUE(opener.waitForFinished());
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Ended(helper); }, kWaitMilliseconds));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return testing_support::Ended(helper); }, kWaitMilliseconds));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return std::all_of(engine.begin(), engine.end(), [](qint64 pid) { return Ended(pid); }); },
+        [&] {
+            return std::all_of(engine.begin(), engine.end(),
+                               [](qint64 pid) { return testing_support::Ended(pid); });
+        },
         kWaitMilliseconds));
 }
 
@@ -262,7 +268,7 @@ TEST_F(PopupProcessTest, WindowBelongsToTheProgramAndTheWebEngineKeepsQuiet) {
     helper.write("state\n");
     const QJsonObject state = QJsonDocument::fromJson(next("state").mid(6)).object();
     // As the main window's: the desktop entry's StartupWMClass, and the main program's name.
-    EXPECT_EQ(WindowClass(display_, state["window"].toString().toULong()),
+    EXPECT_EQ(testing_support::WindowClass(display_, state["window"].toString().toULong()),
               QStringList({"tilmora", "tilmora"}));
     helper.closeWriteChannel();
     ASSERT_TRUE(helper.waitForFinished(kWaitMilliseconds));

@@ -1,7 +1,7 @@
 #include "PopupReports.h"
 
+#include "popupclient/PopupProcess.h"
 #include "popupprotocol/PopupProtocol.h"
-#include "ui/PopupProcess.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -10,7 +10,7 @@ namespace tilmora {
 
 const QString& EnsurePopupTestEnvironment() {
     // Ends with the test program, and with it every window still on it.
-    static XvfbServer xvfb;
+    static testing_support::XvfbServer xvfb;
     static const bool ready = [] {
         qputenv("DISPLAY", xvfb.Display().toLatin1());
         qputenv("QT_QPA_PLATFORM", "xcb");

@@ -1,8 +1,8 @@
 // Stands in for the main program in the test of its sudden end: opens the popup
 // on the address given, prints "helper PID" once the window is up, and waits to be killed.
 
+#include "popupclient/PopupProcess.h"
 #include "popupprotocol/PopupProtocol.h"
-#include "ui/PopupProcess.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -487,7 +487,7 @@ TEST(WriteSetting, EightProcessesWritingAtOnceLoseNoKey) {
     EXPECT_EQ(Listing(folder.path()), std::vector<std::string>{"Settings.ini"});
 }
 
-// The nineteen saved values, in table order, as the file holds them.
+// The saved values, in table order, as the file holds them.
 std::vector<std::string> SavedValues(const std::string& content) {
     std::vector<std::string> values;
     for (const std::string_view key : kSaverKeys) {

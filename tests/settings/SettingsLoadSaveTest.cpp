@@ -23,7 +23,7 @@ using testing_support::WriteFile;
 using testing_support::WriteSetting;
 using Boxes = std::vector<std::string>;
 
-// Nineteen saved rows, all "False" but those named.
+// The saved rows of the built-in list, in the save's order, all "False" but those named.
 std::string SavedFile(const std::vector<std::string>& trueKeys) {
     std::string content = "[Tilmora]\n";
     for (const std::string_view key : kSaverKeys) {
@@ -129,7 +129,7 @@ TEST(LoadDefaultSettings, LeavesShowSaveConfirmAsItWas) {
     }
 }
 
-TEST(SaveCurrentSettings, WritesNineteenKeysThatLoadBackAsSaved) {
+TEST(SaveCurrentSettings, WritesEverySavedKeyThatLoadsBackAsSaved) {
     TempFolder folder;
     const SettingsFiles files = FilesIn(folder);
     FakeSettingsUi ui;
@@ -166,7 +166,7 @@ TEST(SaveCurrentSettings, AfterLoadDefaultWritesTheRuledDefaultsAndCurrentConfir
     EXPECT_EQ(FileContent(files.defaultFile), defaults);
 }
 
-TEST(SaveCurrentSettings, LeavesWhatNineteenSingleWritesWouldLeave) {
+TEST(SaveCurrentSettings, LeavesWhatOneWritePerKeyWouldLeave) {
     const std::string before =
         "; kept\r\n[Other]\r\nLego=keep\r\n[TILMORA]\r\nbricklink = False\r\nExtra=1\r\n"
         "\r\n[Tilmora]\r\nPeeron=second section\r\n";
@@ -181,27 +181,10 @@ TEST(SaveCurrentSettings, LeavesWhatNineteenSingleWritesWouldLeave) {
 
     TempFolder single;
     WriteFile(FilesIn(single).userFile, before);
-    const std::vector<std::pair<std::string, std::string>> writes = {{"AuctionBrick", "False"},
-                                                                     {"BIPortal", "False"},
-                                                                     {"BrickLink", "True"},
-                                                                     {"BrickLink Catalog", "False"},
-                                                                     {"Brickset", "False"},
-                                                                     {"Brickshelf", "False"},
-                                                                     {"Ebay", "False"},
-                                                                     {"Ebay Australia", "False"},
-                                                                     {"Ebay Germany", "False"},
-                                                                     {"Ebay France", "False"},
-                                                                     {"Lego", "False"},
-                                                                     {"Lugnet", "False"},
-                                                                     {"Lugnet News", "False"},
-                                                                     {"MISBI", "False"},
-                                                                     {"Peeron", "False"},
-                                                                     {"Lugnet Popup", "False"},
-                                                                     {"Don't Show Alert", "True"},
-                                                                     {"Minimize While Searching", "False"},
-                                                                     {"Show Save Confirm", "False"}};
-    for (const auto& [key, value] : writes) {
-        EXPECT_FALSE(WriteSetting(FilesIn(single), "Tilmora", key, value));
+    // One write a key, in the save's order: the two ticked ones True, the rest False.
+    for (const std::string_view key : kSaverKeys) {
+        const bool on = key == "BrickLink" || key == "Don't Show Alert";
+        EXPECT_FALSE(WriteSetting(FilesIn(single), "Tilmora", key, on ? "True" : "False"));
     }
     EXPECT_EQ(FileContent(FilesIn(batch).userFile), FileContent(FilesIn(single).userFile));
 }

@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace tilmora {
+namespace tilmora::testing_support {
 
 namespace fs = std::filesystem;
 
@@ -54,7 +54,7 @@ std::vector<std::pair<std::string, std::string>> BrowserFixture::Variables() con
         {"XDG_CONFIG_DIRS", (Root() / "system-config").string()},
         {"XDG_DATA_DIRS", (Root() / "system-data").string()},
         {"PATH", (Root() / "bin").string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")},
-        {testing_support::kLaunchRecordVariable, RecordFile().string()},
+        {kLaunchRecordVariable, RecordFile().string()},
     };
 }
 
@@ -97,7 +97,7 @@ void BrowserFixture::ClearLaunches() const {
 
 std::vector<std::vector<std::string>> ReadRecordedLaunches(const fs::path& file) {
     std::vector<std::vector<std::string>> launches;
-    for (testing_support::LaunchRecord& record : testing_support::ReadLaunchRecords(file)) {
+    for (LaunchRecord& record : ReadLaunchRecords(file)) {
         // The program comes first; the launches are what it was given.
         if (!record.empty()) {
             record.erase(record.begin());
@@ -118,4 +118,4 @@ bool WaitForRecordedLaunches(const fs::path& file, std::size_t count, std::chron
     return true;
 }
 
-} // namespace tilmora
+} // namespace tilmora::testing_support

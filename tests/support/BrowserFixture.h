@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace tilmora {
+namespace tilmora::testing_support {
 
 // A desktop of its own in a temporary folder, whose default web browser a test
 // chooses: XDG config and data homes with a mimeapps.list and desktop files,
@@ -62,7 +62,7 @@ public:
 private:
     std::vector<std::pair<std::string, std::string>> Variables() const;
 
-    testing_support::TempFolder folder_;
+    TempFolder folder_;
 };
 
 // The launches in a record file of the stub browsers: each record's fields after the program.
@@ -70,4 +70,4 @@ std::vector<std::vector<std::string>> ReadRecordedLaunches(const std::filesystem
 bool WaitForRecordedLaunches(const std::filesystem::path& file, std::size_t count,
                              std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
-} // namespace tilmora
+} // namespace tilmora::testing_support

@@ -52,7 +52,7 @@ protected:
 TEST_F(AboutBoxTest, ShowsVersionCreditAndAFocusableIcon) {
     EXPECT_EQ(box.objectName(), "frmAbout");
     EXPECT_EQ(box.windowTitle(), "About Tilmora");
-    EXPECT_EQ(box.findChild<QLabel*>("Label1")->text(), "Tilmora version 1.40");
+    EXPECT_EQ(box.findChild<QLabel*>("Label1")->text(), QString("Tilmora version ") + kVersionNumber);
     EXPECT_EQ(box.findChild<QLabel*>("Label2")->text(), "© 2026 Tilmora developers");
     EXPECT_EQ(picture.objectName(), "Picture1");
     QStringList focusable;

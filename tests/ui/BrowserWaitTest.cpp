@@ -38,12 +38,12 @@ const Feedback kFeedbacks[] = {{"StartupNotification", "StartupNotify=true\n"}, 
 class BrowserWaitTest : public UiTest, public testing::WithParamInterface<Feedback> {
 public:
     static void SetUpTestSuite() {
-        static XvfbServer xvfb;
+        static testing_support::XvfbServer xvfb;
         qputenv("DISPLAY", xvfb.Display().toLatin1());
         qputenv("QT_QPA_PLATFORM", "xcb");
         EnsureTestApplication();
         // GIO reads the desktop's folders once per process: one desktop serves every test.
-        desktop = std::make_unique<BrowserFixture>();
+        desktop = std::make_unique<testing_support::BrowserFixture>();
         desktop->ApplyToThisProcess();
     }
     static void TearDownTestSuite() { desktop.reset(); }
@@ -51,7 +51,7 @@ public:
     void TearDown() override {
         // Ends the running stand-in.
         const std::string quit = "TILMORA_BROWSER_RECORD='" + desktop->RecordFile().string() + "' '" +
-                                 BrowserFixture::StandInBrowser() + "' quit";
+                                 testing_support::BrowserFixture::StandInBrowser() + "' quit";
         EXPECT_EQ(std::system(quit.c_str()), 0);
         UiTest::TearDown();
     }
@@ -66,7 +66,7 @@ public:
         return times;
     }
 
-    static inline std::unique_ptr<BrowserFixture> desktop;
+    static inline std::unique_ptr<testing_support::BrowserFixture> desktop;
 };
 
 // Searches every built-in site into the stand-in, not running, with a launch wait of `bound`;
@@ -80,7 +80,7 @@ void ExpectTheNextStartAsLongAgainAfterTheWindow(const Feedback& feedback, std::
         std::filesystem::remove(desktop->RecordFile().string() + file);
     }
     desktop->RegisterBrowser("env TILMORA_STANDIN_WINDOW_AFTER=" + std::to_string(kWindowAfterMilliseconds) +
-                                 " " + BrowserFixture::StandInBrowser() + " %u",
+                                 " " + testing_support::BrowserFixture::StandInBrowser() + " %u",
                              "tilmora-test-browser.desktop", feedback.entryKeys);
     QTemporaryDir folder;
     SettingsFiles files{folder.filePath("Settings.ini").toStdString(),

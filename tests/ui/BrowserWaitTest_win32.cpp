@@ -5,7 +5,7 @@
 #include "StubBrowsers.h"
 #include "TestApplication.h"
 #include "browser/ProcessStarter.h"
-#include "ui/BrowserWait.h"
+#include "browserwait/BrowserWait.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -40,6 +40,7 @@
 #include <vector>
 
 #if defined(__linux__)
+#include "ArgvRecording.h"
 #include "BrowserFixture.h"
 #endif
 
@@ -796,16 +797,15 @@ class KeptProcessesTest : public MainWindowTest {
 public:
     // GIO reads the desktop's folders once per process: one desktop serves every test here.
     static void SetUpTestSuite() {
-        desktop = std::make_unique<BrowserFixture>();
+        desktop = std::make_unique<testing_support::BrowserFixture>();
         desktop->ApplyToThisProcess();
-        desktop->RegisterBrowser("sh -c '\"$0\" \"$1\"; exec sleep 8' " + BrowserFixture::RecordingBrowser() +
-                                 " %u");
+        desktop->RegisterBrowser("sh -c '\"$0\" \"$1\"; exec sleep 8' " +
+                                 testing_support::BrowserFixture::RecordingBrowser() + " %u");
     }
     static void TearDownTestSuite() { desktop.reset(); }
 
     void SetUp() override {
         MainWindowTest::SetUp();
-        desktop->ClearLaunches();
         window = std::make_unique<MainWindow>(
             MainWindowParts{selection, files, notingLauncher, hosts, popup, CommonLayoutFactor()});
         window->show();
@@ -816,8 +816,13 @@ public:
         Type("10179");
     }
 
-    static inline std::unique_ptr<BrowserFixture> desktop;
+    // The stubs' starts, each case in a record file of its own: stubs a failed case left
+    // running still write to its file, not to the next case's.
+    std::size_t RecordedStarts() const { return recording.Records().size(); }
+
+    static inline std::unique_ptr<testing_support::BrowserFixture> desktop;
     static constexpr std::chrono::milliseconds kBound{2000};
+    testing_support::ArgvRecording recording;
     NotingLauncher notingLauncher{kBound};
 };
 
@@ -846,7 +851,7 @@ TEST_F(KeptProcessesTest, EverySiteWaitsItsBoundOnceWhileTheWindowAnswersAndIgno
 
     // One whole wait, then the rest without waiting.
     const auto& launches = notingLauncher.launches;
-    ASSERT_EQ(launches.size(), 15U);
+    ASSERT_EQ(launches.size(), BuiltInSites().size());
     std::vector<int> wholeWaits;
     for (const auto& launch : launches) {
         wholeWaits.push_back(launch.wholeWaits);
@@ -861,9 +866,9 @@ TEST_F(KeptProcessesTest, EverySiteWaitsItsBoundOnceWhileTheWindowAnswersAndIgno
     EXPECT_EQ(busyTicks, ticks);
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(Find<QPushButton>(*window, "cmdView").isEnabled());
-    ASSERT_TRUE(desktop->WaitForLaunches(BuiltInSites().size()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RecordedStarts() >= BuiltInSites().size(); }, 10000));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(desktop->RecordedLaunches().size(), 15U);
+    EXPECT_EQ(RecordedStarts(), BuiltInSites().size());
 }
 
 TEST_F(KeptProcessesTest, ExitDuringARunEndsItAtOnce) {
@@ -877,7 +882,7 @@ TEST_F(KeptProcessesTest, ExitDuringARunEndsItAtOnce) {
     EXPECT_LT(clock.elapsed(), kBound.count());
     EXPECT_EQ(notingLauncher.launches.size(), 1U);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(desktop->RecordedLaunches().size(), 1U);
+    EXPECT_EQ(RecordedStarts(), 1U);
 }
 
 #endif

@@ -2,11 +2,11 @@
 #include "RecordingLauncher.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
+#include "app/ProgramPopupOpener.h"
+#include "popupclient/PopupUnavailable.h"
 #include "ui/LayoutFactor.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalBox.h"
-#include "ui/PopupUnavailable.h"
-#include "ui/ProgramPopupOpener.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

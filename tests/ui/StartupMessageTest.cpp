@@ -1,4 +1,4 @@
-#include "ui/StartupMessage.h"
+#include "browserwait/StartupMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "geometry/X11Session_linux.h"
+#include "x11/X11Session_linux.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -38,8 +38,26 @@ xcb_window_t X11Session::RootOf(xcb_window_t window) const {
     return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
+std::vector<xcb_window_t> X11Session::ChildrenOf(xcb_window_t window) const {
+    const auto reply = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+    if (!reply) {
+        return {};
+    }
+    const xcb_window_t* children = xcb_query_tree_children(reply.get());
+    return {children, children + xcb_query_tree_children_length(reply.get())};
+}
+
+std::optional<xcb_get_window_attributes_reply_t> X11Session::Attributes(xcb_window_t window) const {
+    const auto reply = Own(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    if (!reply) {
+        return std::nullopt;
+    }
+    return *reply;
+}
+
 std::vector<std::uint32_t> X11Session::Read(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const {
-    constexpr std::uint32_t kMostItems = 1024;
+    constexpr std::uint32_t kMostItems = 4096;
     const auto cookie = xcb_get_property(connection_, 0, window, property, type, 0, kMostItems);
     const auto reply = Own(xcb_get_property_reply(connection_, cookie, nullptr));
     if (!reply || reply->type != type || reply->format != 32) {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <xcb/xcb.h>
 
-namespace tilmora {
+namespace tilmora::testing_support {
 
 XvfbServer::XvfbServer() {
     // -displayfd picks a free display and writes its number once the server is ready.
@@ -55,9 +55,9 @@ void RequestWindowClose(const QString& display, unsigned long window) {
     xcb_disconnect(connection);
 }
 
-} // namespace tilmora
+} // namespace tilmora::testing_support
 
-namespace tilmora {
+namespace tilmora::testing_support {
 
 QStringList WindowClass(const QString& display, unsigned long window) {
     xcb_connection_t* connection = xcb_connect(display.toLatin1().constData(), nullptr);
@@ -80,4 +80,4 @@ QStringList WindowClass(const QString& display, unsigned long window) {
     return parts;
 }
 
-} // namespace tilmora
+} // namespace tilmora::testing_support

@@ -1,4 +1,4 @@
-#include "ui/InstallPaths.h"
+#include "app/InstallPaths.h"
 
 #include "generated/InstallLayout.h"
 #include "popupprotocol/PopupProtocol.h"

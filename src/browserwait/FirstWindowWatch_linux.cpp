@@ -1,4 +1,4 @@
-#include "ui/FirstWindowWatch.h"
+#include "browserwait/FirstWindowWatch.h"
 
 #include <QGuiApplication>
 

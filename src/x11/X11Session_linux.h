@@ -18,6 +18,10 @@ public:
     xcb_atom_t Atom(const char* name) const;
     // The root window of the screen that holds the window.
     xcb_window_t RootOf(xcb_window_t window) const;
+    // The window's children, bottom first; empty when it is gone.
+    std::vector<xcb_window_t> ChildrenOf(xcb_window_t window) const;
+    // None when the window is gone.
+    std::optional<xcb_get_window_attributes_reply_t> Attributes(xcb_window_t window) const;
     // The 32-bit items of a property; empty when it is missing or of another type or format.
     std::vector<std::uint32_t> Read(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const;
     void Replace(xcb_window_t window, xcb_atom_t property, xcb_atom_t type,

@@ -1,6 +1,6 @@
-#include "ui/InstallPaths.h"
-#include "ui/PopupProcess.h"
-#include "ui/ProgramPopupOpener.h"
+#include "app/InstallPaths.h"
+#include "app/ProgramPopupOpener.h"
+#include "popupclient/PopupProcess.h"
 
 namespace tilmora {
 

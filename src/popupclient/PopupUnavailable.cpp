@@ -1,4 +1,4 @@
-#include "ui/PopupUnavailable.h"
+#include "popupclient/PopupUnavailable.h"
 
 #include "ui/ModalBox.h"
 

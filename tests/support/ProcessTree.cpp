@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QString>
 
-namespace tilmora {
+namespace tilmora::testing_support {
 
 namespace {
 
@@ -44,4 +44,4 @@ QByteArray MapsOf(qint64 pid) {
     return ProcFile(pid, "maps");
 }
 
-} // namespace tilmora
+} // namespace tilmora::testing_support

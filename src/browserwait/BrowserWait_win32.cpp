@@ -1,4 +1,4 @@
-#include "ui/BrowserWait.h"
+#include "browserwait/BrowserWait.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,5 +1,5 @@
-#include "ui/FirstWindowWatch.h"
-#include "ui/ProcessTree.h"
+#include "browserwait/FirstWindowWatch.h"
+#include "browserwait/ProcessTree.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,5 +1,5 @@
-#include "ui/BrowserWait.h"
-#include "ui/FirstWindowWatch.h"
+#include "browserwait/BrowserWait.h"
+#include "browserwait/FirstWindowWatch.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tilmora {
+namespace tilmora::testing_support {
 
 // A private X server of the test's own, so that tests can run side by side.
 // Its screen is kScreenWidth x kScreenHeight pixels.
@@ -33,4 +33,4 @@ void RequestWindowClose(const QString& display, unsigned long window);
 // The two parts of the window's WM_CLASS property: instance name, class name.
 QStringList WindowClass(const QString& display, unsigned long window);
 
-} // namespace tilmora
+} // namespace tilmora::testing_support

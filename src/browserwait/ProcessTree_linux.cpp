@@ -1,4 +1,4 @@
-#include "ui/ProcessTree.h"
+#include "browserwait/ProcessTree.h"
 
 #include <charconv>
 #include <fcntl.h>

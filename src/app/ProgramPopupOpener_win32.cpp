@@ -1,5 +1,5 @@
-#include "ui/PopupUnavailable.h"
-#include "ui/ProgramPopupOpener.h"
+#include "app/ProgramPopupOpener.h"
+#include "popupclient/PopupUnavailable.h"
 
 namespace tilmora {
 

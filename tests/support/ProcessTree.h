@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <vector>
 
-namespace tilmora {
+namespace tilmora::testing_support {
 
 // Whether the process has ended; a zombie has, though its parent has not reaped it yet.
 bool Ended(qint64 pid);
@@ -15,4 +15,4 @@ std::vector<qint64> ChildrenOf(qint64 pid);
 // Files mapped into the process, /proc/PID/maps.
 QByteArray MapsOf(qint64 pid);
 
-} // namespace tilmora
+} // namespace tilmora::testing_support

@@ -1,4 +1,4 @@
-#include "ui/PopupProcess.h"
+#include "popupclient/PopupProcess.h"
 
 #include "popupprotocol/PopupArguments.h"
 #include "popupprotocol/PopupProtocol.h"
