@@ -31,12 +31,53 @@ std::string Sentence(const char* text, std::string_view argument) {
         .toStdString();
 }
 
+// --search QUERY and --site NAME, or --search=QUERY and --site=NAME: true when `argument`
+// is one of them, its value stored and `i` past it; a missing value is a refusal.
+bool ReadSearchOption(int argc, const char* const argv[], int& i, CommandLineChoice& choice) {
+    const std::string_view argument = argv[i];
+    for (const std::string_view option : {std::string_view("--search"), std::string_view("--site")}) {
+        std::string value;
+        if (argument.starts_with(option) && argument.size() > option.size() &&
+            argument[option.size()] == '=') {
+            value = argument.substr(option.size() + 1);
+        } else if (argument == option && i + 1 < argc) {
+            value = argv[++i];
+        } else if (argument == option) {
+            choice.action = CommandLineChoice::Action::Refuse;
+            choice.refusal = Sentence(
+                QT_TRANSLATE_NOOP("CommandLine", "tilmora: option '%1' requires an argument"), argument);
+            return true;
+        } else {
+            continue;
+        }
+        if (option == "--search") {
+            choice.query = std::move(value);
+            choice.action = CommandLineChoice::Action::Search;
+        } else {
+            choice.sites.push_back(std::move(value));
+        }
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CommandLineChoice ReadCommandLine(int argc, const char* const argv[]) {
     using Action = CommandLineChoice::Action;
+    CommandLineChoice search;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (argument == "--dbus-service") {
+            search.service = true;
+            continue;
+        }
+        if (ReadSearchOption(argc, argv, i, search)) {
+            if (search.action == Action::Refuse) {
+                return search;
+            }
+            continue;
+        }
         if (argument == "--help") {
             return {Action::Help, {}};
         }
@@ -57,7 +98,12 @@ CommandLineChoice ReadCommandLine(int argc, const char* const argv[]) {
                 Sentence(QT_TRANSLATE_NOOP("CommandLine", "tilmora: unrecognized option '%1'"), argument)};
         }
     }
-    return {Action::Run, {}};
+    if (!search.sites.empty() && search.action != Action::Search) {
+        return {Action::Refuse,
+                QCoreApplication::translate("CommandLine", "tilmora: option '--site' needs '--search'")
+                    .toStdString()};
+    }
+    return search;
 }
 
 std::string UsageText() {
@@ -68,10 +114,18 @@ std::string UsageText() {
                "the sites and press Enter, and Tilmora opens the default web browser once for\n"
                "every ticked site.\n"
                "\n"
-               "  --help     show this help and exit\n"
-               "  --version  show the version and exit\n"
+               "  --search QUERY  search the ticked sites for QUERY in the default web browser,\n"
+               "                  without the window; a running Tilmora does it with its ticks\n"
+               "  --site NAME     search this site instead of the ticked ones; NAME is a site's\n"
+               "                  settings key or caption, in any case; may be repeated\n"
+               "  --help          show this help and exit\n"
+               "  --version       show the version and exit\n"
                "\n"
-               "Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.\n")
+               "A query whose first word is a keyword of the settings searches that keyword's\n"
+               "sites. --search ends with status 0 when every site was handed to the browser,\n"
+               "1 on a failure and 2 for wrong usage. A second start shows the running\n"
+               "Tilmora's window. Everything else is chosen in the window; man tilmora lists\n"
+               "its keyboard shortcuts.\n")
         .toStdString();
 }
 

@@ -20,6 +20,8 @@ enum class FailureKind {
     BrowserNotStarted, // the desktop entry, the system's reason
     ProgramNotStarted, // the program; the error
     AddressTooLong,    // no arguments: the address is longer than the system passes on
+    // The settings.
+    KeywordNamesNoSite, // the keyword, the name that is no site
 };
 
 struct Failure {

@@ -190,6 +190,19 @@ std::vector<std::string> ReadIniValues(std::string_view content, std::string_vie
     return values;
 }
 
+std::vector<IniEntry> ReadIniSection(std::string_view content, std::string_view section) {
+    std::vector<IniEntry> entries;
+    WalkSection(content, section, [&](const Line& line, const KeyLine& keyLine) {
+        const bool seen = std::any_of(entries.begin(), entries.end(), [&](const IniEntry& entry) {
+            return SameName(entry.key, keyLine.name);
+        });
+        if (!seen && !keyLine.name.empty()) {
+            entries.push_back({std::string(keyLine.name), ValueOf(content, line, keyLine)});
+        }
+    });
+    return entries;
+}
+
 std::string ReadIniValue(std::string_view content, std::string_view section, std::string_view key) {
     return std::move(ReadIniValues(content, section, {&key, 1}).front());
 }

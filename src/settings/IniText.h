@@ -22,6 +22,15 @@ std::string ReadIniValue(std::string_view content, std::string_view section, std
 std::vector<std::string> ReadIniValues(std::string_view content, std::string_view section,
                                        std::span<const std::string_view> keys);
 
+struct IniEntry {
+    std::string key;
+    std::string value;
+};
+
+// Every key of the first section of that name with its value, in file order, each as
+// ReadIniValue gives it: the first line of a key counts.
+std::vector<IniEntry> ReadIniSection(std::string_view content, std::string_view section);
+
 // Stores `value` under `key`, touching no other line: an existing key keeps its line
 // and its spelling, a new key goes after the last key of its section, a new section
 // at the end. New lines take the file's own line ending.

@@ -41,6 +41,11 @@ struct ProfileEntry {
     std::string_view value;
 };
 
+struct ProfileValue {
+    std::string key;
+    std::string value;
+};
+
 // Key-by-key access to one section of an INI file; one implementation per platform.
 // Names match without regard to letter case, values come back as stored.
 //
@@ -48,6 +53,10 @@ struct ProfileEntry {
 // unreadable reads as the empty text.
 std::vector<std::string> ReadProfileValues(const std::filesystem::path& file, std::string_view section,
                                            std::span<const std::string_view> keys);
+
+// Every key of the section with its value, in file order; none when the file or the
+// section is missing.
+std::vector<ProfileValue> ReadProfileSection(const std::filesystem::path& file, std::string_view section);
 
 // Stores every entry, creating the file, the section and the keys where missing and
 // replacing the value of a key that exists.

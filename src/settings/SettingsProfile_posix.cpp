@@ -9,6 +9,14 @@ std::vector<std::string> ReadProfileValues(const std::filesystem::path& file, st
     return ReadIniValues(ReadSettingsFile(file).value_or(""), section, keys);
 }
 
+std::vector<ProfileValue> ReadProfileSection(const std::filesystem::path& file, std::string_view section) {
+    std::vector<ProfileValue> values;
+    for (IniEntry& entry : ReadIniSection(ReadSettingsFile(file).value_or(""), section)) {
+        values.push_back({std::move(entry.key), std::move(entry.value)});
+    }
+    return values;
+}
+
 WriteError WriteProfileValues(const std::filesystem::path& file, std::string_view section,
                               std::span<const ProfileEntry> entries) {
     // All entries in one replacement: a crash leaves all old or all new values.

@@ -2,6 +2,7 @@
 // so only the path, which the standard library holds as wide text, is converted.
 #include "settings/SettingsProfile.h"
 
+#include <string_view>
 #include <system_error>
 #include <windows.h>
 
@@ -37,6 +38,25 @@ std::vector<std::string> ReadProfileValues(const std::filesystem::path& file, st
     std::vector<std::string> values;
     for (const std::string_view key : keys) {
         values.push_back(ReadValue(path, sectionName, std::string(key)));
+    }
+    return values;
+}
+
+std::vector<ProfileValue> ReadProfileSection(const std::filesystem::path& file, std::string_view section) {
+    // The call's own limit for a section is 32767 characters: "key=value" strings, each
+    // ended by a NUL, the last by two.
+    std::string buffer(32767, '\0');
+    const DWORD count = GetPrivateProfileSectionA(std::string(section).c_str(), buffer.data(),
+                                                  static_cast<DWORD>(buffer.size()), AnsiPath(file).c_str());
+    std::vector<ProfileValue> values;
+    for (std::size_t at = 0; at < count;) {
+        const std::string_view line(buffer.data() + at);
+        at += line.size() + 1;
+        const std::size_t equals = line.find('=');
+        if (line.empty() || line.front() == ';' || equals == std::string_view::npos) {
+            continue;
+        }
+        values.push_back({std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))});
     }
     return values;
 }

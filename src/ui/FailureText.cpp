@@ -34,6 +34,9 @@ const char* Sentence(FailureKind kind) {
     case FailureKind::ProgramNotStarted:
         return QT_TRANSLATE_NOOP("Failure",
                                  "Unable to open URL. The program \"%1\" could not be started: %2.");
+    case FailureKind::KeywordNamesNoSite:
+        return QT_TRANSLATE_NOOP("Failure",
+                                 "The keyword \"%1\" is left out: \"%2\" is not the name of a search site.");
     }
     Q_UNREACHABLE();
 }

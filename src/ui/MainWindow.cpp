@@ -4,6 +4,7 @@
 #include "geometry/CentreOnScreen.h"
 #include "geometry/ProgramIcon.h"
 #include "geometry/TwipLayout.h"
+#include "search/NamedSiteSearch.h"
 #include "search/SearchAddress.h"
 #include "search/SearchRun.h"
 #include "settings/SettingsLoadSave.h"
@@ -27,6 +28,7 @@
 #include <QSignalBlocker>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tilmora {
@@ -310,9 +312,43 @@ void MainWindow::Search() {
     }
     searching_ = true;
     setCursor(Qt::BusyCursor);
-    StartSearch({parts_.selection, *this, parts_.launcher, parts_.hosts});
+    // A keyword picks its own sites: no question, and the ticks stay as they are.
+    if (const std::optional<KeywordSearch> keyword = keywords_.Match(QueryText())) {
+        SearchNamedSites(keyword->rows, keyword->query, *this, parts_.launcher, parts_.hosts);
+        if (keyword->query.empty()) {
+            FocusSearchBox();
+        }
+    } else {
+        StartSearch({parts_.selection, *this, parts_.launcher, parts_.hosts});
+    }
     unsetCursor();
     searching_ = false;
+}
+
+void MainWindow::SearchFromDesktop(const std::string& query) {
+    if (searching_) {
+        return;
+    }
+    searching_ = true;
+    const KeywordSearch chosen = ChooseSites(query, {}, parts_.selection, keywords_);
+    SearchNamedSites(chosen.rows, chosen.query, *this, parts_.launcher, parts_.hosts);
+    searching_ = false;
+}
+
+void MainWindow::Present() {
+    if (isMinimized()) {
+        showNormal();
+    } else {
+        show();
+    }
+    raise();
+    activateWindow();
+    FocusSearchBox();
+}
+
+void MainWindow::PresentWithQuery(const std::string& query) {
+    searchBox_->setText(QString::fromStdString(query));
+    Present();
 }
 
 void MainWindow::ShowHowto() {

@@ -22,6 +22,8 @@ const char* KindName(FailureKind kind) {
         return "AddressTooLong";
     case FailureKind::ProgramNotStarted:
         return "ProgramNotStarted";
+    case FailureKind::KeywordNamesNoSite:
+        return "KeywordNamesNoSite";
     }
     return "unknown kind";
 }
