@@ -12,26 +12,78 @@
         <translation>tilmora: unbekannte Option „%1“</translation>
     </message>
     <message>
+        <source>tilmora: option &apos;%1&apos; requires an argument</source>
+        <translation>tilmora: Option „%1“ verlangt ein Argument</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;--site&apos; needs &apos;--search&apos;</source>
+        <translation>tilmora: Option „--site“ braucht „--search“</translation>
+    </message>
+    <message>
         <source>Usage: tilmora [OPTION]
 Search brick collector sites for a set number, name or keyword: type it, tick
 the sites and press Enter, and Tilmora opens the default web browser once for
 every ticked site.
 
-  --help     show this help and exit
-  --version  show the version and exit
+  --search QUERY  search the ticked sites for QUERY in the default web browser,
+                  without the window; a running Tilmora does it with its ticks
+  --site NAME     search this site instead of the ticked ones; NAME is a site&apos;s
+                  settings key or caption, in any case; may be repeated
+  --help          show this help and exit
+  --version       show the version and exit
 
-Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+A query whose first word is a keyword of the settings searches that keyword&apos;s
+sites. --search ends with status 0 when every site was handed to the browser,
+1 on a failure and 2 for wrong usage. A second start shows the running
+Tilmora&apos;s window. Everything else is chosen in the window; man tilmora lists
+its keyboard shortcuts.
 </source>
         <translation>Aufruf: tilmora [OPTION]
 Durchsucht Klemmbaustein-Sammlerseiten nach Setnummer, Name oder Stichwort:
 Geben Sie es ein, kreuzen Sie die Seiten an und drücken Sie die Eingabetaste,
 dann öffnet Tilmora den Standard-Webbrowser einmal für jede angekreuzte Seite.
 
-  --help     diese Hilfe anzeigen und beenden
-  --version  die Version anzeigen und beenden
+  --search ANFRAGE  die angekreuzten Seiten im Standard-Webbrowser nach ANFRAGE
+                    durchsuchen, ohne Fenster; ein laufendes Tilmora tut es mit
+                    seinen Häkchen
+  --site NAME       diese Seite statt der angekreuzten durchsuchen; NAME ist der
+                    Einstellungsschlüssel oder die Beschriftung einer Seite, in
+                    beliebiger Schreibung; auch mehrmals
+  --help            diese Hilfe anzeigen und beenden
+  --version         die Version anzeigen und beenden
 
-Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf Englisch).
+Beginnt eine Anfrage mit einem Stichwort aus den Einstellungen, werden dessen
+Seiten durchsucht. --search endet mit Status 0, wenn jede Seite an den Browser
+übergeben wurde, 1 bei einem Fehler und 2 bei falschem Aufruf. Ein zweiter Start
+zeigt das Fenster des laufenden Tilmora. Alles Weitere wählen Sie im Fenster;
+man tilmora nennt die Tastenkürzel (auf Englisch).
 </translation>
+    </message>
+    <message>
+        <source>tilmora: no search site is named &apos;%1&apos;</source>
+        <translation>tilmora: keine Suchseite heißt „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopBus</name>
+    <message>
+        <source>tilmora: the running Tilmora does not answer; starting on its own</source>
+        <translation>tilmora: das laufende Tilmora antwortet nicht; es startet ein eigenes</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 for ‘%2’</source>
+        <translation>%1 nach „%2“ durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search the ticked sites for ‘%1’</source>
+        <translation>Die angekreuzten Seiten nach „%1“ durchsuchen</translation>
+    </message>
+    <message>
+        <source>No search site is ticked.</source>
+        <translation>Keine Suchseite ist angekreuzt.</translation>
     </message>
 </context>
 <context>
@@ -87,6 +139,10 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
         <source>Unable to open URL. The search address is longer than the system allows.</source>
         <translation>Die Adresse lässt sich nicht öffnen. Die Suchadresse ist länger, als das System erlaubt.</translation>
     </message>
+    <message>
+        <source>The keyword &quot;%1&quot; is left out: &quot;%2&quot; is not the name of a search site.</source>
+        <translation>Das Stichwort „%1“ bleibt unberücksichtigt: „%2“ ist nicht der Name einer Suchseite.</translation>
+    </message>
 </context>
 <context>
     <name>Howto</name>
@@ -132,6 +188,13 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
     <message>
         <source>The quick-search popup is not installed. Install the package tilmora-quicksearch to use it.</source>
         <translation>Das Schnellsuchfenster ist nicht installiert. Installieren Sie das Paket tilmora-quicksearch, um es zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUnavailable</name>
+    <message>
+        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
+        <translation>Das Schnellsuche-Popup ist nicht Teil dieser Ausgabe von Tilmora für Windows. Kreuzen Sie eine oder mehrere Seiten an, um sie in Ihrem Webbrowser zu durchsuchen.</translation>
     </message>
 </context>
 <context>
@@ -315,13 +378,6 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
     <message>
         <source>No</source>
         <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>PopupUnavailable</name>
-    <message>
-        <source>The quick-search popup is not part of this build of Tilmora for Windows. Tick one or more sites to search them in your web browser.</source>
-        <translation>Das Schnellsuche-Popup ist nicht Teil dieser Ausgabe von Tilmora für Windows. Kreuzen Sie eine oder mehrere Seiten an, um sie in Ihrem Webbrowser zu durchsuchen.</translation>
     </message>
 </context>
 </TS>
