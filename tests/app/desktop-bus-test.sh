@@ -21,6 +21,10 @@ settings="$XDG_CONFIG_HOME/Tilmora/Settings.ini"
 mkdir -p "$(dirname "$settings")"
 printf '[Tilmora]\nBrickset=True\nPeeron=True\n[Keywords]\nshops=Ebay Germany, ebay.com,BrickLink\nbs=brickset\nnowhere=Brickset,Atlantis\n' >"$settings"
 start_session
+# The bus starts the program for a request to its name, as the installed service file has it.
+mkdir -p "$work/data/dbus-1/services"
+printf '[D-BUS Service]\nName=%s\nExec=%s --dbus-service\n' "$name" "$program" >"$work/data/dbus-1/services/$name.service"
+export XDG_DATA_DIRS="$work/data:/usr/share"
 start_session_bus
 
 # expect_search NAME STATUS STDERR-PATTERN ADDRESS... -- ARGUMENT...: runs tilmora with the
@@ -157,11 +161,24 @@ refusal=$(gdbus call --session --timeout 30 --dest "$name" --object-path "$path"
     --method org.freedesktop.Application.ActivateAction "'none'" "@av []" "{}" 2>&1 || true)
 [[ $refusal == *InvalidArgs* ]] || fail "an unknown action was not refused: $refusal"
 
-echo "step: a name owner that never answers"
-printf '[Tilmora]\nBrickset=True\n' >"$settings"
 kill "$first"
 wait "$first" || true
 wait_until 30 no_bus_name "$name" || fail "the first instance kept $name"
+
+echo "step: started by the bus for the desktop's search"
+printf '[Tilmora]\nPeeron=True\n' >"$settings"
+[[ $(provider GetInitialResultSet "['6020']") == "(['6020'],)" ]] || fail "the started instance's results"
+[[ $(provider GetResultMetas "['6020']") == *"'description': <'Peeron'>"* ]] || fail "the started instance's ticks"
+no_window_named "$TILMORA_MAIN_WINDOW_TITLE" || fail "a start by the bus showed the window"
+gdbus call --session --timeout 30 --dest "$name" --object-path "$path" --method org.freedesktop.Application.Activate "{}" >/dev/null
+wait_for_window "$TILMORA_MAIN_WINDOW_TITLE" >/dev/null || fail "Activate did not show the started instance's window"
+activated=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.GetConnectionUnixProcessID "$name" | grep -o '[0-9]\+' | tail -n 1)
+kill "$activated"
+wait_until 30 no_bus_name "$name" || fail "the started instance kept $name"
+
+echo "step: a name owner that never answers"
+printf '[Tilmora]\nBrickset=True\n' >"$settings"
 "$here/../support/bus-name-squatter.py" "$name" >"$work/squatter.log" 2>&1 &
 squatter=$!
 session_pids+=("$squatter")
