@@ -4,7 +4,8 @@
 # the first's minimised window and ends with 0; --search through the running one, with its
 # ticks; every method of the GNOME Shell provider and the KRunner runner over gdbus, each
 # search reaching the browser in catalogue order; last, a name owner that never answers,
-# which the start waits for no longer than its bound before it opens its own window.
+# which the start waits for no longer than its bound before it opens its own window; and under
+# weston, a second start that raises nothing it cannot and still hands over its command line.
 # Usage: desktop-bus-test.sh TILMORA RECORDING_BROWSER
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -40,6 +41,8 @@ expect_search() {
     rm -f "$TILMORA_BROWSER_RECORD"
     timeout 60 env "${search_env[@]}" "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
     local got err
+    # A browser handed its address may write its record a little after the hand-over.
+    wait_until 20 holds_addresses "$TILMORA_BROWSER_RECORD" "${#wanted[@]}" || true
     got=$(recorded_addresses "$TILMORA_BROWSER_RECORD")
     err=$(cat "$work/err")
     # shellcheck disable=SC2053 # the wanted error is a pattern
@@ -186,7 +189,8 @@ wait_until 30 bus_name_owned "$name" || fail "the squatter did not take $name"
 kill -STOP "$squatter"
 started=$(date +%s%N)
 "$program" >"$work/hung.log" 2>&1 &
-session_pids+=($!)
+beside=$!
+session_pids+=("$beside")
 wait_for_window "$TILMORA_MAIN_WINDOW_TITLE" >/dev/null || fail "no window beside a hung name owner"
 echo "step: the window came $((($(date +%s%N) - started) / 1000000)) ms after the start"
 grep -q "the running Tilmora does not answer; starting on its own" "$work/hung.log" || fail "no word of the hung owner"
@@ -195,4 +199,23 @@ expect_search "--search beside a hung owner" 0 "tilmora: the running Tilmora doe
     "${brickset}1" -- --search 1
 ((failed == 0)) || fail "--search beside a hung owner"
 kill -CONT "$squatter"
+kill "$squatter"
+kill "$beside"
+wait_until 30 no_bus_name "$name" || fail "the squatter kept $name"
+
+echo "step: Wayland: a second start hands over what it can"
+start_wayland_session
+"$program" >"$work/wayland-first.log" 2>&1 &
+session_pids+=($!)
+wait_until 30 bus_name_owned "$name" || fail "the Wayland instance did not take $name"
+tilmora_windows() {
+    top_level_windows | grep -c "^$name " || true
+}
+wait_until 30 test "$(tilmora_windows)" -eq 1 || fail "no Wayland window"
+status=0
+timeout 30 "$program" >"$work/wayland-second.log" 2>&1 || status=$?
+((status == 0)) || fail "the second Wayland start ended with $status"
+[[ $(tilmora_windows) -eq 1 ]] || fail "a second Wayland window"
+expect_search "--search through the Wayland instance" 0 "" "${brickset}1" -- --search 1
+((failed == 0)) || fail "--search through the Wayland instance"
 echo "all passed"
