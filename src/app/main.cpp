@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QSessionManager>
 #include <QStyle>
 #include <QTimer>
@@ -108,6 +109,10 @@ int SearchWithoutWindow(const tilmora::CommandLineChoice& choice, ProgramParts& 
                  }});
     for (const std::string& report : result.reports) {
         Report(report);
+    }
+    // The popup's program ends with this one: it stays until the user closes the popup.
+    while (popupOpener.IsOpen()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return result.status;
 }

@@ -10,6 +10,8 @@ class PopupOpener {
 public:
     virtual ~PopupOpener() = default;
     virtual void OpenQuickSearchPopup(const std::string& address) = 0;
+    // True while the popup's program runs; a program with no window of its own waits for it.
+    virtual bool IsOpen() const { return false; }
 };
 
 } // namespace tilmora

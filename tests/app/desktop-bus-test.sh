@@ -87,6 +87,18 @@ expect_search "no browser" 1 "$refused"$'\n'"Unable to open URL. Install browser
 search_env=()
 ((failed == 0)) || fail "a search from the command line went wrong"
 
+# The popup's program ends with the one that opened it: --search stays until it is closed.
+use_web_engine_flags 127.0.0.1:9
+"$program" --search 6020 --site "Lugnet Popup" >"$work/popup-search.log" 2>&1 &
+popup_search=$!
+session_pids+=("$popup_search")
+popup=$(wait_for_window "Tilmora - Lugnet Set Popup") || fail "no quick-search window from --search"
+kill -0 "$popup_search" 2>/dev/null || fail "--search ended with its popup open"
+activate_window "$popup"
+xdotool key --clearmodifiers alt+F4
+timeout 30 tail --pid="$popup_search" -f /dev/null || fail "--search did not end when its popup closed"
+wait "$popup_search" || fail "--search with the popup failed: $(cat "$work/popup-search.log")"
+
 echo "step: the first instance, and a second start"
 "$program" >"$work/first.log" 2>&1 &
 first=$!
