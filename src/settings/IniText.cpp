@@ -196,7 +196,7 @@ std::vector<IniEntry> ReadIniSection(std::string_view content, std::string_view 
         const bool seen = std::any_of(entries.begin(), entries.end(), [&](const IniEntry& entry) {
             return SameName(entry.key, keyLine.name);
         });
-        if (!seen && !keyLine.name.empty()) {
+        if (!seen && !keyLine.name.empty() && keyLine.hasEquals) {
             entries.push_back({std::string(keyLine.name), ValueOf(content, line, keyLine)});
         }
     });

@@ -28,7 +28,8 @@ struct IniEntry {
 };
 
 // Every key of the first section of that name with its value, in file order, each as
-// ReadIniValue gives it: the first line of a key counts.
+// ReadIniValue gives it: the first line of a key counts. A bare name, with no `=`, is no
+// entry here, as in the system's section read.
 std::vector<IniEntry> ReadIniSection(std::string_view content, std::string_view section);
 
 // Stores `value` under `key`, touching no other line: an existing key keeps its line

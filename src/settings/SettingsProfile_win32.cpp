@@ -29,6 +29,24 @@ std::string ReadValue(const std::string& file, const std::string& section, const
     return std::string(buffer, count);
 }
 
+std::string Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+bool Holds(const std::vector<ProfileValue>& values, const std::string& key) {
+    for (const ProfileValue& value : values) {
+        if (CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, value.key.c_str(), -1, key.c_str(), -1) ==
+            CSTR_EQUAL) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<std::string> ReadProfileValues(const std::filesystem::path& file, std::string_view section,
@@ -43,8 +61,9 @@ std::vector<std::string> ReadProfileValues(const std::filesystem::path& file, st
 }
 
 std::vector<ProfileValue> ReadProfileSection(const std::filesystem::path& file, std::string_view section) {
-    // The call's own limit for a section is 32767 characters: "key=value" strings, each
-    // ended by a NUL, the last by two.
+    // The call's own limit for a section is 32767 characters: its lines as they stand, each
+    // ended by a NUL, the last by two. Keys and values are trimmed, and the first line of a
+    // key counts, as for the portable reader.
     std::string buffer(32767, '\0');
     const DWORD count = GetPrivateProfileSectionA(std::string(section).c_str(), buffer.data(),
                                                   static_cast<DWORD>(buffer.size()), AnsiPath(file).c_str());
@@ -53,10 +72,11 @@ std::vector<ProfileValue> ReadProfileSection(const std::filesystem::path& file, 
         const std::string_view line(buffer.data() + at);
         at += line.size() + 1;
         const std::size_t equals = line.find('=');
-        if (line.empty() || line.front() == ';' || equals == std::string_view::npos) {
+        const std::string key = Trim(line.substr(0, equals));
+        if (key.empty() || key.front() == ';' || equals == std::string_view::npos || Holds(values, key)) {
             continue;
         }
-        values.push_back({std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))});
+        values.push_back({key, Trim(line.substr(equals + 1))});
     }
     return values;
 }

@@ -7,6 +7,7 @@
 #include "SingleSetting.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFileText.h"
+#include "settings/SettingsProfile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -86,6 +87,34 @@ TEST(IniLayers, ReadBackTheSameValuesAfterTheSameWrites) {
             }
             EXPECT_EQ(SystemRead(path, {"Tilmora", "Lego"}), "True") << path.filename().string();
         }
+    }
+}
+
+// A whole section, as the keywords are read: the same keys and values in the same order,
+// blanks trimmed, the first line of a key kept, comments and bare names left out. (Quotes
+// around a value are the one difference: the system keeps them in a section's lines.)
+TEST(IniLayers, ReadWholeSectionsAlike) {
+    TempFolder folder;
+    const std::string texts[] = {
+        "[Keywords]\nbs=Brickset\nshops = Ebay, Ebay Germany ,Bricklink\n",
+        "[Tilmora]\nLego=True\n[keywords]\r\n; a comment\r\nbare\r\nBS=Peeron\r\nbs=Brickset\r\nempty=\r\n"
+        "[Other]\nx=y\n",
+        "[Tilmora]\nLego=True\n",
+        "",
+    };
+    int n = 0;
+    for (const std::string& text : texts) {
+        const fs::path path = folder.path() / ("section" + std::to_string(n++) + ".ini");
+        WriteFile(path, text);
+        std::vector<std::pair<std::string, std::string>> system;
+        for (const ProfileValue& value : ReadProfileSection(path, "Keywords")) {
+            system.emplace_back(value.key, value.value);
+        }
+        std::vector<std::pair<std::string, std::string>> portable;
+        for (const IniEntry& entry : ReadIniSection(text, "Keywords")) {
+            portable.emplace_back(entry.key, entry.value);
+        }
+        EXPECT_EQ(system, portable) << text;
     }
 }
 
