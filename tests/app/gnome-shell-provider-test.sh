@@ -86,6 +86,8 @@ echo "step: the first provider call came $((($(date +%s%N) - started) / 1000000)
 shell_eval "Main.overview.searchEntry.set_text('10179 x')" >/dev/null
 wait_until 30 called GetSubsearchResultSet || fail "the shell did not narrow the results"
 if [[ -n ${SCREENSHOT:-} ]]; then
+    # The banner that unsafe mode brings would cover the results.
+    shell_eval "Main.messageTray.hide()" >/dev/null || true
     sleep 1 # the result's row is drawn after the answer; only the picture waits for it
     gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
         --method org.gnome.Shell.Screenshot.Screenshot false false "$SCREENSHOT" >/dev/null || echo "no screenshot"

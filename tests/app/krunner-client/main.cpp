@@ -6,7 +6,6 @@
 #include <KRunner/AbstractRunner>
 #include <KRunner/QueryMatch>
 #include <KRunner/RunnerManager>
-
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -38,7 +37,8 @@ int main(int argc, char* argv[]) {
     manager.setAllowedRunners({runnerId});
     manager.reloadConfiguration();
     if (manager.runners().isEmpty()) {
-        std::fprintf(stderr, "no runner %s in krunner/dbusplugins of the data folders\n", qPrintable(runnerId));
+        std::fprintf(stderr, "no runner %s in krunner/dbusplugins of the data folders\n",
+                     qPrintable(runnerId));
         return 1;
     }
     // A DBus2 runner matches only once its Config answer is in.
