@@ -223,11 +223,14 @@ wait_until 30 bus_name_owned "$name" || fail "the Wayland instance did not take 
 tilmora_windows() {
     top_level_windows | grep -c "^$name " || true
 }
-wait_until 30 test "$(tilmora_windows)" -eq 1 || fail "no Wayland window"
+one_tilmora_window() {
+    (($(tilmora_windows) == 1))
+}
+wait_until 30 one_tilmora_window || fail "no Wayland window"
 status=0
 timeout 30 "$program" >"$work/wayland-second.log" 2>&1 || status=$?
 ((status == 0)) || fail "the second Wayland start ended with $status"
-[[ $(tilmora_windows) -eq 1 ]] || fail "a second Wayland window"
+one_tilmora_window || fail "a second Wayland window"
 expect_search "--search through the Wayland instance" 0 "" "${brickset}1" -- --search 1
 ((failed == 0)) || fail "--search through the Wayland instance"
 echo "all passed"

@@ -11,8 +11,16 @@
 #include <QDBusMessage>
 #include <QEventLoop>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+// KF5's runner manager, destroyed while its match jobs wind down on their threads, now and
+// then crashes; the client's work is done and printed, so it ends without tearing it down.
+[[noreturn]] void EndNow() {
+    std::fflush(stdout);
+    std::_Exit(0);
+}
 
 bool AnyRunnerPaused(const Plasma::RunnerManager& manager) {
     for (const Plasma::AbstractRunner* runner : manager.runners()) {
@@ -65,7 +73,7 @@ int main(int argc, char* argv[]) {
     }
     if (!found) {
         std::puts("no match");
-        return 0;
+        EndNow();
     }
     std::printf("runs: %s\n", qPrintable(first.id()));
     std::fflush(stdout);
@@ -75,5 +83,5 @@ int main(int argc, char* argv[]) {
     QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
-    return 0;
+    EndNow();
 }
