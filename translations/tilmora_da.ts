@@ -70,6 +70,10 @@ tastaturgenvejene (på engelsk).
         <source>tilmora: the running Tilmora does not answer; starting on its own</source>
         <translation>tilmora: det kørende Tilmora svarer ikke; starter for sig selv</translation>
     </message>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora: det kørende Tilmora søger allerede; prøv igen, når det er færdigt</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>

@@ -70,6 +70,10 @@ man tilmora nennt die Tastenkürzel (auf Englisch).
         <source>tilmora: the running Tilmora does not answer; starting on its own</source>
         <translation>tilmora: das laufende Tilmora antwortet nicht; es startet ein eigenes</translation>
     </message>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora: das laufende Tilmora sucht gerade; versuchen Sie es wieder, wenn es fertig ist</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>

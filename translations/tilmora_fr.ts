@@ -70,6 +70,10 @@ fenêtre&#xa0;; man tilmora liste ses raccourcis clavier (en anglais).
         <source>tilmora: the running Tilmora does not answer; starting on its own</source>
         <translation>tilmora&#xa0;: le Tilmora en cours ne répond pas&#xa0;; démarrage d’une instance à part</translation>
     </message>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora&#xa0;: le Tilmora en cours cherche déjà&#xa0;; réessayez quand il aura fini</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>

@@ -70,6 +70,10 @@ het venster; man tilmora noemt de sneltoetsen (in het Engels).
         <source>tilmora: the running Tilmora does not answer; starting on its own</source>
         <translation>tilmora: de draaiende Tilmora antwoordt niet; er start een eigen exemplaar</translation>
     </message>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora: de draaiende Tilmora zoekt al; probeer het opnieuw als hij klaar is</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>

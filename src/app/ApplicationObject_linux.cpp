@@ -2,6 +2,7 @@
 
 #include "app/CommandLineSearch.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QStringList>
@@ -88,10 +89,19 @@ void ApplicationObject::RunCommandLine(const QDBusMessage& message, const QDBusC
         CommandLineSearchResult result{0, {}};
         if (choice.action == CommandLineChoice::Action::Search) {
             MainWindow& window = Parts().window;
-            result = RunCommandLineSearch(choice, {Parts().selection, window.Keywords(), Parts().launcher,
-                                                   Parts().hosts, Parts().popupOpener, [&window] {
-                                                       return window.Ending();
-                                                   }});
+            const bool ran = window.SearchAlone([&] {
+                result = RunCommandLineSearch(choice, {Parts().selection, window.Keywords(), Parts().launcher,
+                                                       Parts().hosts, Parts().popupOpener, [&window] {
+                                                           return window.Ending();
+                                                       }});
+            });
+            if (!ran) {
+                result = {1,
+                          {QCoreApplication::translate(
+                               "DesktopBus",
+                               "tilmora: the running Tilmora is searching already; try again when it is done")
+                               .toStdString()}};
+            }
         } else {
             UseStartupTokens(platformData);
             Parts().window.Present();

@@ -326,13 +326,20 @@ void MainWindow::Search() {
 }
 
 void MainWindow::SearchFromDesktop(const std::string& query) {
+    SearchAlone([this, &query] {
+        const KeywordSearch chosen = ChooseSites(query, {}, parts_.selection, keywords_);
+        SearchNamedSites(chosen.rows, chosen.query, *this, parts_.launcher, parts_.hosts);
+    });
+}
+
+bool MainWindow::SearchAlone(const std::function<void()>& search) {
     if (searching_) {
-        return;
+        return false;
     }
     searching_ = true;
-    const KeywordSearch chosen = ChooseSites(query, {}, parts_.selection, keywords_);
-    SearchNamedSites(chosen.rows, chosen.query, *this, parts_.launcher, parts_.hosts);
+    search();
     searching_ = false;
+    return true;
 }
 
 void MainWindow::Present() {

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -68,6 +69,9 @@ public:
     // The desktop's search asks for a search of the query: a keyword's sites, else the
     // ticked ones, with no question; warnings show in boxes as the window's own do.
     void SearchFromDesktop(const std::string& query);
+    // Runs a search that comes from outside the window, unless a search runs already (the
+    // launches let events in meanwhile): false then, and nothing runs.
+    bool SearchAlone(const std::function<void()>& search);
 
     std::string QueryText() override;
     void ShowWarning(const Failure& failure) override;

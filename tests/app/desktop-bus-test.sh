@@ -125,6 +125,23 @@ printf '[Tilmora]\nBrickset=False\nPeeron=False\n' >"$settings"
 expect_search "the running one's ticks" 0 "" "${brickset}10179" "${peeron}10179" -- --search 10179
 expect_search "the running one's keyword" 0 "" "${bricklink}7" "$(ebay "7")" "$(ebayde "7")" -- --search "SHOPS 7"
 expect_search "unknown site, running" 2 "tilmora: no search site is named 'Atlantis'" -- --search 1 --site Atlantis
+# While the running one searches (its browser held until released), a second search waits
+# for nothing and is refused.
+printf '#!/bin/sh\ntouch "%s/held"\nwhile [ ! -e "%s/release" ]; do sleep 0.1; done\nexec "%s" "$@"\n' \
+    "$work" "$work" "$recorder" >"$work/held-browser"
+chmod +x "$work/held-browser"
+register_browser "$work/held-browser %u"
+rm -f "$TILMORA_BROWSER_RECORD"
+"$program" --search 1 --site Brickset >"$work/held.log" 2>&1 &
+held=$!
+wait_until 30 test -e "$work/held" || fail "the held browser did not start"
+expect_search "a search while one runs" 1 "tilmora: the running Tilmora is searching already; try again when it is done" -- \
+    --search 2 --site Peeron
+touch "$work/release"
+wait "$held" || fail "the held search failed: $(cat "$work/held.log")"
+wait_until 30 holds_addresses "$TILMORA_BROWSER_RECORD" 1 || fail "the held search reached no browser"
+[[ $(recorded_addresses "$TILMORA_BROWSER_RECORD") == "${brickset}1" ]] || fail "held: $(recorded_addresses "$TILMORA_BROWSER_RECORD")"
+register_browser "$recorder %u"
 ((failed == 0)) || fail "a search through the running one went wrong"
 
 echo "step: the GNOME Shell search provider"
