@@ -107,10 +107,6 @@ void Report(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-tilmora::Failure RefusalOf(const tilmora::RefusedKeyword& keyword) {
-    return {tilmora::FailureKind::KeywordNamesNoSite, {keyword.word, keyword.name}, {}};
-}
-
 // What a start works with, whether it shows the window or only searches.
 struct ProgramParts {
     tilmora::SettingsFiles settingsFiles = tilmora::ProgramSettingsFiles();
@@ -127,7 +123,7 @@ int SearchWithoutWindow(const tilmora::CommandLineChoice& choice, ProgramParts& 
     tilmora::LoadCustomSettings(parts.selection, parts.settingsFiles);
     const tilmora::KeywordLoad keywords = tilmora::LoadKeywords(parts.settingsFiles, parts.selection.Sites());
     for (const tilmora::RefusedKeyword& keyword : keywords.refused) {
-        Report(tilmora::FailureText(RefusalOf(keyword)).toStdString());
+        Report(tilmora::FailureText(tilmora::KeywordRefusal(keyword)).toStdString());
     }
     const tilmora::CommandLineSearchResult result = tilmora::RunCommandLineSearch(
         choice, {parts.selection, keywords.table, *parts.launcher, parts.hosts, popupOpener, [] {
@@ -220,7 +216,8 @@ int main(int argc, char* argv[]) {
         if (!window.isVisible()) {
             break;
         }
-        QTimer::singleShot(0, &window, [&window, keyword] { window.ShowWarning(RefusalOf(keyword)); });
+        QTimer::singleShot(0, &window,
+                           [&window, keyword] { window.ShowWarning(tilmora::KeywordRefusal(keyword)); });
     }
     const int status = QApplication::exec();
     // At its end Qt hands the selections it owns to the desktop's clipboard manager and waits

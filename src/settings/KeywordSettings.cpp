@@ -74,4 +74,8 @@ KeywordLoad LoadKeywords(const SettingsFiles& files, const SiteList& sites) {
     return load;
 }
 
+Failure KeywordRefusal(const RefusedKeyword& keyword) {
+    return {FailureKind::KeywordNamesNoSite, {keyword.word, keyword.name}, {}};
+}
+
 } // namespace tilmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Failure.h"
 #include "search/KeywordTable.h"
 #include "search/SiteCatalogue.h"
 #include "settings/SettingsFiles.h"
@@ -27,5 +28,8 @@ struct KeywordLoad {
 // default one of the same word. Each names sites of `sites` (the list in use) or the popup,
 // by SiteKeyByName, and holds their keys.
 KeywordLoad LoadKeywords(const SettingsFiles& files, const SiteList& sites);
+
+// The warning that tells of a refused keyword.
+Failure KeywordRefusal(const RefusedKeyword& keyword);
 
 } // namespace tilmora

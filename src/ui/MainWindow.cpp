@@ -7,6 +7,7 @@
 #include "search/NamedSiteSearch.h"
 #include "search/SearchAddress.h"
 #include "search/SearchRun.h"
+#include "settings/KeywordSettings.h"
 #include "settings/SettingsLoadSave.h"
 #include "settings/SettingsStartup.h"
 #include "settings/SiteListSettings.h"
@@ -421,6 +422,10 @@ void MainWindow::EditSites() {
         return;
     }
     parts_.selection.SetSites(window.Sites());
+    // The keywords name sites of the list: a site added or renamed is theirs from now on, and
+    // one that names a site no longer there is told of at once.
+    const KeywordLoad keywords = LoadKeywords(parts_.settingsFiles, parts_.selection.Sites());
+    keywords_ = keywords.table;
     const QString query = searchBox_->text();
     // At once: the old boxes' names would otherwise find them instead of the new ones.
     delete takeCentralWidget();
@@ -430,6 +435,9 @@ void MainWindow::EditSites() {
     setCentralWidget(client);
     setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
     searchBox_->setFocus();
+    for (const RefusedKeyword& refused : keywords.refused) {
+        ShowWarning(KeywordRefusal(refused));
+    }
 }
 
 void MainWindow::SearchFromDesktop(const std::string& query) {

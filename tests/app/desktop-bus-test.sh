@@ -3,7 +3,7 @@
 # browser: --search and its refusals with no Tilmora running; a second start that brings back
 # the first's minimised window and ends with 0; --search through the running one, with its
 # ticks; every method of the GNOME Shell provider and the KRunner runner over gdbus, each
-# search reaching the browser in catalogue order; last, a name owner that never answers,
+# search reaching the browser in list order; the user's own site list on the command line; last, a name owner that never answers,
 # which the start waits for no longer than its bound before it opens its own window; and under
 # weston, a second start that raises nothing it cannot and still hands over its command line.
 # Usage: desktop-bus-test.sh TILMORA RECORDING_BROWSER
@@ -61,10 +61,10 @@ ebayde() { echo "http://search.ebay.de/search/search.dll?query=$1&category1=1331
 refused="The keyword \"nowhere\" is left out: \"Atlantis\" is not the name of a search site."
 
 echo "step: --search with no Tilmora running"
-expect_search "the saved ticks, in catalogue order" 0 "$refused" "${brickset}10179" "${peeron}10179" -- --search 10179
+expect_search "the saved ticks, in list order" 0 "$refused" "${brickset}10179" "${peeron}10179" -- --search 10179
 expect_search "--site by key and caption, any case" 0 "$refused" "${bricklink}x%26y" "$(ebayde "x%26y")" -- \
     --search "x&y" --site "ebay.DE" --site=bricklink
-expect_search "a keyword's sites, in catalogue order" 0 "$refused" "${bricklink}10179 x" "$(ebay "10179 x")" \
+expect_search "a keyword's sites, in list order" 0 "$refused" "${bricklink}10179 x" "$(ebay "10179 x")" \
     "$(ebayde "10179 x")" -- --search "shops 10179 x"
 expect_search "a word that is no keyword" 0 "$refused" "${brickset}shop 1" "${peeron}shop 1" -- --search "shop 1"
 expect_search "--site wins over a keyword" 0 "$refused" "${peeron}bs 1" -- --search "bs 1" --site Peeron
@@ -82,9 +82,21 @@ cp "$work/settings" "$settings"
 # No desktop entry of any program for web addresses.
 mkdir "$work/empty"
 search_env=(XDG_DATA_HOME="$work/empty" XDG_DATA_DIRS="$work/empty")
-expect_search "no browser" 1 "$refused"$'\n'"Unable to open URL. Install browser first!"$'\n'"Unable to open URL. Install browser first!" -- \
-    --search 10179
+# One start carries every address, so the missing browser is told once.
+expect_search "no browser" 1 "$refused"$'\n'"Unable to open URL. Install browser first!" -- --search 10179
 search_env=()
+# The user's own list: its sites by name, in its order, and nothing of the built-in sites
+# that it leaves out.
+rebrickable=https://rebrickable.com/search/?q=
+printf '[Tilmora]\nPeeron=True\nRebrickable=True\n[Sites]\nPeeron=%s%%s\nRebrickable=%s%%s\nBrickset=%s%%s\n[Keywords]\nrb=rebrickable,Peeron\nbl=Bricklink\n' \
+    "$peeron" "$rebrickable" "$brickset" >"$settings"
+refused_bl="The keyword \"bl\" is left out: \"Bricklink\" is not the name of a search site."
+expect_search "the list's ticks, in its order" 0 "$refused_bl" "${peeron}10179" "${rebrickable}10179" -- --search 10179
+expect_search "a keyword's sites, in the list's order" 0 "$refused_bl" "${peeron}7" "${rebrickable}7" -- --search "rb 7"
+expect_search "--site of the user's" 0 "$refused_bl" "${rebrickable}7" -- --search 7 --site REBRICKABLE
+expect_search "--site left out of the list" 2 "$refused_bl"$'\n'"tilmora: no search site is named 'Bricklink'" -- \
+    --search 7 --site Bricklink
+cp "$work/settings" "$settings"
 ((failed == 0)) || fail "a search from the command line went wrong"
 
 # The popup's program ends with the one that opened it: --search stays until it is closed.
