@@ -2,6 +2,7 @@
 // Sites window that edits the list.
 #include "FileText.h"
 #include "Find.h"
+#include "IniValue.h"
 #include "RecordingLauncher.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
@@ -31,6 +32,7 @@ namespace {
 
 using testing_support::FileContent;
 using testing_support::Find;
+using testing_support::ReadIniValue;
 using testing_support::RecordingLauncher;
 using testing_support::WriteFile;
 
@@ -100,7 +102,13 @@ TEST_F(SiteListWindows, ThirtySitesTakeMoreRowsOfTheSameGridAndFitTheScreen) {
         const int column = static_cast<int>(at) / rows;
         const int row = static_cast<int>(at) % rows;
         EXPECT_EQ(boxes[at]->x(), builtInBoxes[static_cast<std::size_t>(column) * 5]->x());
-        EXPECT_NEAR(boxes[at]->y(), builtInBoxes[0]->y() + row * rowPitch, 1);
+        if (row < 5) {
+            EXPECT_EQ(boxes[at]->y(), builtInBoxes[static_cast<std::size_t>(row)]->y());
+        } else {
+            // Each row a pitch below the one before: rounded pixels, against a pitch taken
+            // from rounded pixels, differ by up to 1.25.
+            EXPECT_NEAR(boxes[at]->y() - boxes[at - 1]->y(), rowPitch, 1.25);
+        }
         EXPECT_TRUE(boxes[at]->parentWidget()->rect().contains(boxes[at]->geometry()));
     }
     const QGroupBox& frame = Find<QGroupBox>(*thirty, "Frame1");
@@ -279,7 +287,13 @@ TEST_F(SiteListWindows, OkWritesTheListAtOnceAndLeavesTheTicksOnDiskAsTheyAre) {
     EXPECT_EQ(window.result(), QDialog::Accepted);
 
     const std::string saved = FileContent(files.userFile);
+#ifdef _WIN32
+    // The system's profile calls write every line in their own form, the values kept.
+    EXPECT_EQ(ReadIniValue(saved, "Tilmora", "Peeron"), "True");
+    EXPECT_EQ(ReadIniValue(saved, "Tilmora", "Lugnet Popup"), "False");
+#else
     EXPECT_EQ(saved.substr(0, ticks.size()), ticks);
+#endif
     const auto lines = ReadIniSection(saved, "Sites");
     ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), BuiltInSites().size() + 1);
