@@ -12,30 +12,86 @@
         <translation>tilmora: nerozpoznaný přepínač „%1“</translation>
     </message>
     <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: chyba zápisu: %1</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;%1&apos; requires an argument</source>
+        <translation>tilmora: přepínač „%1“ vyžaduje argument</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;--site&apos; needs &apos;--search&apos;</source>
+        <translation>tilmora: přepínač „--site“ vyžaduje „--search“</translation>
+    </message>
+    <message>
         <source>Usage: tilmora [OPTION]
 Search brick collector sites for a set number, name or keyword: type it, tick
 the sites and press Enter, and Tilmora opens the default web browser once for
 every ticked site.
 
-  --help     show this help and exit
-  --version  show the version and exit
+  --search QUERY  search the ticked sites for QUERY in the default web browser,
+                  without the window; a running Tilmora does it with its ticks
+  --site NAME     search this site instead of the ticked ones; NAME is a site&apos;s
+                  settings key or caption, in any case; may be repeated
+  --help          show this help and exit
+  --version       show the version and exit
 
-Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+A query whose first word is a keyword of the settings searches that keyword&apos;s
+sites. --search ends with status 0 when every site was handed to the browser,
+1 on a failure and 2 for wrong usage. A second start shows the running
+Tilmora&apos;s window. Everything else is chosen in the window; man tilmora lists
+its keyboard shortcuts.
 </source>
         <translation>Použití: tilmora [PŘEPÍNAČ]
 Prohledá weby sběratelů stavebnic podle čísla sady, názvu nebo klíčového
 slova: zadejte je, zaškrtněte weby a stiskněte Enter a Tilmora otevře výchozí
 webový prohlížeč jednou pro každý zaškrtnutý web.
 
-  --help     zobrazí tuto nápovědu a skončí
-  --version  zobrazí verzi a skončí
+  --search DOTAZ  vyhledá DOTAZ na zaškrtnutých webech ve výchozím webovém
+                  prohlížeči, bez okna; spuštěná Tilmora to udělá se svými
+                  zaškrtnutími
+  --site NÁZEV    prohledá tento web místo zaškrtnutých; NÁZEV je klíč
+                  nastavení nebo popisek webu, bez ohledu na velikost písmen;
+                  lze opakovat
+  --help          zobrazí tuto nápovědu a skončí
+  --version       zobrazí verzi a skončí
 
-Vše ostatní se volí v okně; man tilmora uvádí klávesové zkratky (anglicky).
+Dotaz, jehož první slovo je klíčové slovo z nastavení, prohledá weby tohoto
+klíčového slova. --search skončí se stavem 0, když byl každý web předán
+prohlížeči, 1 při chybě a 2 při nesprávném použití. Druhé spuštění zobrazí okno
+spuštěné Tilmory. Vše ostatní se volí v okně; man tilmora uvádí klávesové
+zkratky (anglicky).
 </translation>
     </message>
     <message>
-        <source>tilmora: write error: %1</source>
-        <translation>tilmora: chyba zápisu: %1</translation>
+        <source>tilmora: no search site is named &apos;%1&apos;</source>
+        <translation>tilmora: žádný prohledávaný web se nejmenuje „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopBus</name>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora: spuštěná Tilmora už vyhledává; zkuste to znovu, až skončí</translation>
+    </message>
+    <message>
+        <source>tilmora: the running Tilmora does not answer; starting on its own</source>
+        <translation>tilmora: spuštěná Tilmora neodpovídá; spouští se samostatně</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 for ‘%2’</source>
+        <translation>Hledat „%2“ na webech: %1</translation>
+    </message>
+    <message>
+        <source>Search the ticked sites for ‘%1’</source>
+        <translation>Hledat „%1“ na zaškrtnutých webech</translation>
+    </message>
+    <message>
+        <source>No search site is ticked.</source>
+        <translation>Není zaškrtnut žádný prohledávaný web.</translation>
     </message>
 </context>
 <context>
@@ -94,6 +150,10 @@ Vše ostatní se volí v okně; man tilmora uvádí klávesové zkratky (anglick
     <message>
         <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
         <translation>Adresu nelze otevřít. Seznam programů pracovního prostředí nelze přečíst: čtení „%1“ nekončí. Odkaz v této složce možná vede zpět do ní.</translation>
+    </message>
+    <message>
+        <source>The keyword &quot;%1&quot; is left out: &quot;%2&quot; is not the name of a search site.</source>
+        <translation>Klíčové slovo „%1“ se vynechává: „%2“ není název prohledávaného webu.</translation>
     </message>
 </context>
 <context>

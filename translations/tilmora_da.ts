@@ -12,30 +12,86 @@
         <translation>tilmora: ukendt tilvalg “%1”</translation>
     </message>
     <message>
+        <source>tilmora: option &apos;%1&apos; requires an argument</source>
+        <translation>tilmora: tilvalget »%1« kræver et argument</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;--site&apos; needs &apos;--search&apos;</source>
+        <translation>tilmora: tilvalget »--site« kræver »--search«</translation>
+    </message>
+    <message>
         <source>Usage: tilmora [OPTION]
 Search brick collector sites for a set number, name or keyword: type it, tick
 the sites and press Enter, and Tilmora opens the default web browser once for
 every ticked site.
 
-  --help     show this help and exit
-  --version  show the version and exit
+  --search QUERY  search the ticked sites for QUERY in the default web browser,
+                  without the window; a running Tilmora does it with its ticks
+  --site NAME     search this site instead of the ticked ones; NAME is a site&apos;s
+                  settings key or caption, in any case; may be repeated
+  --help          show this help and exit
+  --version       show the version and exit
 
-Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+A query whose first word is a keyword of the settings searches that keyword&apos;s
+sites. --search ends with status 0 when every site was handed to the browser,
+1 on a failure and 2 for wrong usage. A second start shows the running
+Tilmora&apos;s window. Everything else is chosen in the window; man tilmora lists
+its keyboard shortcuts.
 </source>
         <translation>Brug: tilmora [TILVALG]
 Søg på klodssamleres websteder efter sætnummer, navn eller nøgleord: skriv det,
 markér stederne og tryk på Enter, så åbner Tilmora standardwebbrowseren én gang
 for hvert markeret sted.
 
-  --help     vis denne hjælp og afslut
-  --version  vis versionen og afslut
+  --search SØGNING  søg på de afkrydsede websteder efter SØGNING i
+                    standardwebbrowseren, uden vinduet; et kørende Tilmora gør
+                    det med sine afkrydsninger
+  --site NAVN       søg på dette websted i stedet for de afkrydsede; NAVN er et
+                    websteds indstillingsnøgle eller etiket, uanset store og små
+                    bogstaver; kan gentages
+  --help            vis denne hjælp og afslut
+  --version         vis versionen og afslut
 
-Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
+En søgning, hvis første ord er et nøgleord fra indstillingerne, søger på det
+nøgleords websteder. --search slutter med status 0, når hvert websted er givet
+videre til browseren, 1 ved en fejl og 2 ved forkert brug. En anden start viser
+vinduet fra det kørende Tilmora. Alt andet vælges i vinduet; man tilmora viser
+tastaturgenvejene (på engelsk).
 </translation>
     </message>
     <message>
         <source>tilmora: write error: %1</source>
         <translation>tilmora: skrivefejl: %1</translation>
+    </message>
+    <message>
+        <source>tilmora: no search site is named &apos;%1&apos;</source>
+        <translation>tilmora: intet søgewebsted hedder »%1«</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopBus</name>
+    <message>
+        <source>tilmora: the running Tilmora does not answer; starting on its own</source>
+        <translation>tilmora: det kørende Tilmora svarer ikke; starter for sig selv</translation>
+    </message>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora: det kørende Tilmora søger allerede; prøv igen, når det er færdigt</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 for ‘%2’</source>
+        <translation>Søg på %1 efter »%2«</translation>
+    </message>
+    <message>
+        <source>Search the ticked sites for ‘%1’</source>
+        <translation>Søg på de afkrydsede websteder efter »%1«</translation>
+    </message>
+    <message>
+        <source>No search site is ticked.</source>
+        <translation>Intet søgewebsted er afkrydset.</translation>
     </message>
 </context>
 <context>
@@ -94,6 +150,10 @@ Alt andet vælges i vinduet; man tilmora viser tastaturgenvejene (på engelsk).
     <message>
         <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
         <translation>Adressen kan ikke åbnes. Skrivebordets liste over programmer kan ikke læses: læsningen af “%1” slutter ikke. Måske fører et link i mappen tilbage til den.</translation>
+    </message>
+    <message>
+        <source>The keyword &quot;%1&quot; is left out: &quot;%2&quot; is not the name of a search site.</source>
+        <translation>Nøgleordet »%1« udelades: »%2« er ikke navnet på et søgewebsted.</translation>
     </message>
 </context>
 <context>

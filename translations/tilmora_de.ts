@@ -12,30 +12,86 @@
         <translation>tilmora: unbekannte Option „%1“</translation>
     </message>
     <message>
+        <source>tilmora: option &apos;%1&apos; requires an argument</source>
+        <translation>tilmora: Option „%1“ verlangt ein Argument</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;--site&apos; needs &apos;--search&apos;</source>
+        <translation>tilmora: Option „--site“ braucht „--search“</translation>
+    </message>
+    <message>
         <source>Usage: tilmora [OPTION]
 Search brick collector sites for a set number, name or keyword: type it, tick
 the sites and press Enter, and Tilmora opens the default web browser once for
 every ticked site.
 
-  --help     show this help and exit
-  --version  show the version and exit
+  --search QUERY  search the ticked sites for QUERY in the default web browser,
+                  without the window; a running Tilmora does it with its ticks
+  --site NAME     search this site instead of the ticked ones; NAME is a site&apos;s
+                  settings key or caption, in any case; may be repeated
+  --help          show this help and exit
+  --version       show the version and exit
 
-Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+A query whose first word is a keyword of the settings searches that keyword&apos;s
+sites. --search ends with status 0 when every site was handed to the browser,
+1 on a failure and 2 for wrong usage. A second start shows the running
+Tilmora&apos;s window. Everything else is chosen in the window; man tilmora lists
+its keyboard shortcuts.
 </source>
         <translation>Aufruf: tilmora [OPTION]
 Durchsucht Klemmbaustein-Sammlerseiten nach Setnummer, Name oder Stichwort:
 Geben Sie es ein, kreuzen Sie die Seiten an und drücken Sie die Eingabetaste,
 dann öffnet Tilmora den Standard-Webbrowser einmal für jede angekreuzte Seite.
 
-  --help     diese Hilfe anzeigen und beenden
-  --version  die Version anzeigen und beenden
+  --search ANFRAGE  die angekreuzten Seiten im Standard-Webbrowser nach ANFRAGE
+                    durchsuchen, ohne Fenster; ein laufendes Tilmora tut es mit
+                    seinen Häkchen
+  --site NAME       diese Seite statt der angekreuzten durchsuchen; NAME ist der
+                    Einstellungsschlüssel oder die Beschriftung einer Seite, in
+                    beliebiger Schreibung; auch mehrmals
+  --help            diese Hilfe anzeigen und beenden
+  --version         die Version anzeigen und beenden
 
-Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf Englisch).
+Beginnt eine Anfrage mit einem Stichwort aus den Einstellungen, werden dessen
+Seiten durchsucht. --search endet mit Status 0, wenn jede Seite an den Browser
+übergeben wurde, 1 bei einem Fehler und 2 bei falschem Aufruf. Ein zweiter Start
+zeigt das Fenster des laufenden Tilmora. Alles Weitere wählen Sie im Fenster;
+man tilmora nennt die Tastenkürzel (auf Englisch).
 </translation>
     </message>
     <message>
         <source>tilmora: write error: %1</source>
         <translation>tilmora: Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <source>tilmora: no search site is named &apos;%1&apos;</source>
+        <translation>tilmora: keine Suchseite heißt „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopBus</name>
+    <message>
+        <source>tilmora: the running Tilmora does not answer; starting on its own</source>
+        <translation>tilmora: das laufende Tilmora antwortet nicht; es startet ein eigenes</translation>
+    </message>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora: das laufende Tilmora sucht gerade; versuchen Sie es wieder, wenn es fertig ist</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 for ‘%2’</source>
+        <translation>%1 nach „%2“ durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search the ticked sites for ‘%1’</source>
+        <translation>Die angekreuzten Seiten nach „%1“ durchsuchen</translation>
+    </message>
+    <message>
+        <source>No search site is ticked.</source>
+        <translation>Keine Suchseite ist angekreuzt.</translation>
     </message>
 </context>
 <context>
@@ -94,6 +150,10 @@ Alles Weitere wählen Sie im Fenster; man tilmora nennt die Tastenkürzel (auf E
     <message>
         <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
         <translation>Die Adresse lässt sich nicht öffnen. Die Programmliste des Desktops lässt sich nicht lesen: Das Lesen von „%1“ endet nicht. Vielleicht führt eine Verknüpfung darin auf den Ordner selbst zurück.</translation>
+    </message>
+    <message>
+        <source>The keyword &quot;%1&quot; is left out: &quot;%2&quot; is not the name of a search site.</source>
+        <translation>Das Stichwort „%1“ bleibt unberücksichtigt: „%2“ ist nicht der Name einer Suchseite.</translation>
     </message>
 </context>
 <context>

@@ -12,31 +12,87 @@
         <translation>tilmora: opción no reconocida «%1»</translation>
     </message>
     <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: error de escritura: %1</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;%1&apos; requires an argument</source>
+        <translation>tilmora: la opción «%1» requiere un argumento</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;--site&apos; needs &apos;--search&apos;</source>
+        <translation>tilmora: la opción «--site» necesita «--search»</translation>
+    </message>
+    <message>
         <source>Usage: tilmora [OPTION]
 Search brick collector sites for a set number, name or keyword: type it, tick
 the sites and press Enter, and Tilmora opens the default web browser once for
 every ticked site.
 
-  --help     show this help and exit
-  --version  show the version and exit
+  --search QUERY  search the ticked sites for QUERY in the default web browser,
+                  without the window; a running Tilmora does it with its ticks
+  --site NAME     search this site instead of the ticked ones; NAME is a site&apos;s
+                  settings key or caption, in any case; may be repeated
+  --help          show this help and exit
+  --version       show the version and exit
 
-Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+A query whose first word is a keyword of the settings searches that keyword&apos;s
+sites. --search ends with status 0 when every site was handed to the browser,
+1 on a failure and 2 for wrong usage. A second start shows the running
+Tilmora&apos;s window. Everything else is chosen in the window; man tilmora lists
+its keyboard shortcuts.
 </source>
         <translation>Uso: tilmora [OPCIÓN]
 Busca un número de set, un nombre o una palabra clave en los sitios de
 coleccionistas de bloques: escríbalo, marque los sitios y pulse Intro, y
 Tilmora abre el navegador web predeterminado una vez por cada sitio marcado.
 
-  --help     muestra esta ayuda y sale
-  --version  muestra la versión y sale
+  --search CONSULTA  busca CONSULTA en los sitios marcados con el navegador web
+                     predeterminado, sin la ventana; un Tilmora en ejecución lo
+                     hace con sus marcas
+  --site NOMBRE      busca en este sitio en lugar de en los marcados; NOMBRE es
+                     la clave de configuración o el título de un sitio, en
+                     mayúsculas o minúsculas; puede repetirse
+  --help             muestra esta ayuda y sale
+  --version          muestra la versión y sale
 
+Una consulta cuya primera palabra es una palabra clave de la configuración
+busca en los sitios de esa palabra clave. --search termina con el estado 0
+cuando cada sitio se ha entregado al navegador, 1 si hay un fallo y 2 si el uso
+es incorrecto. Un segundo inicio muestra la ventana del Tilmora en ejecución.
 Todo lo demás se elige en la ventana; man tilmora enumera sus atajos de
 teclado (en inglés).
 </translation>
     </message>
     <message>
-        <source>tilmora: write error: %1</source>
-        <translation>tilmora: error de escritura: %1</translation>
+        <source>tilmora: no search site is named &apos;%1&apos;</source>
+        <translation>tilmora: ningún sitio de búsqueda se llama «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopBus</name>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora: el Tilmora en ejecución ya está buscando; vuelva a intentarlo cuando termine</translation>
+    </message>
+    <message>
+        <source>tilmora: the running Tilmora does not answer; starting on its own</source>
+        <translation>tilmora: el Tilmora en ejecución no responde; se inicia por separado</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 for ‘%2’</source>
+        <translation>Buscar «%2» en %1</translation>
+    </message>
+    <message>
+        <source>Search the ticked sites for ‘%1’</source>
+        <translation>Buscar «%1» en los sitios marcados</translation>
+    </message>
+    <message>
+        <source>No search site is ticked.</source>
+        <translation>No hay ningún sitio de búsqueda marcado.</translation>
     </message>
 </context>
 <context>
@@ -95,6 +151,10 @@ teclado (en inglés).
     <message>
         <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
         <translation>No se puede abrir la dirección. No se puede leer la lista de programas del escritorio: la lectura de «%1» no termina. Puede que un enlace dentro de ella lleve de vuelta a ella.</translation>
+    </message>
+    <message>
+        <source>The keyword &quot;%1&quot; is left out: &quot;%2&quot; is not the name of a search site.</source>
+        <translation>Se omite la palabra clave «%1»: «%2» no es el nombre de un sitio de búsqueda.</translation>
     </message>
 </context>
 <context>

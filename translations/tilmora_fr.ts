@@ -12,30 +12,86 @@
         <translation>tilmora&#xa0;: option non reconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
+        <source>tilmora: option &apos;%1&apos; requires an argument</source>
+        <translation>tilmora&#xa0;: l’option «&#xa0;%1&#xa0;» nécessite un argument</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;--site&apos; needs &apos;--search&apos;</source>
+        <translation>tilmora&#xa0;: l’option «&#xa0;--site&#xa0;» nécessite «&#xa0;--search&#xa0;»</translation>
+    </message>
+    <message>
         <source>Usage: tilmora [OPTION]
 Search brick collector sites for a set number, name or keyword: type it, tick
 the sites and press Enter, and Tilmora opens the default web browser once for
 every ticked site.
 
-  --help     show this help and exit
-  --version  show the version and exit
+  --search QUERY  search the ticked sites for QUERY in the default web browser,
+                  without the window; a running Tilmora does it with its ticks
+  --site NAME     search this site instead of the ticked ones; NAME is a site&apos;s
+                  settings key or caption, in any case; may be repeated
+  --help          show this help and exit
+  --version       show the version and exit
 
-Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+A query whose first word is a keyword of the settings searches that keyword&apos;s
+sites. --search ends with status 0 when every site was handed to the browser,
+1 on a failure and 2 for wrong usage. A second start shows the running
+Tilmora&apos;s window. Everything else is chosen in the window; man tilmora lists
+its keyboard shortcuts.
 </source>
         <translation>Utilisation&#xa0;: tilmora [OPTION]
 Cherche un numéro, un nom ou un mot-clé de set sur les sites de collectionneurs de
 briques&#xa0;: saisissez-le, cochez les sites et appuyez sur Entrée, et Tilmora ouvre le
 navigateur web par défaut une fois pour chaque site coché.
 
-  --help     afficher cette aide et quitter
-  --version  afficher la version et quitter
+  --search REQUÊTE  chercher REQUÊTE sur les sites cochés dans le navigateur web
+                    par défaut, sans la fenêtre&#xa0;; un Tilmora en cours le fait
+                    avec ses cases cochées
+  --site NOM        chercher sur ce site au lieu des sites cochés&#xa0;; NOM est la
+                    clé de réglage ou le libellé d’un site, casse indifférente&#xa0;;
+                    peut être répété
+  --help            afficher cette aide et quitter
+  --version         afficher la version et quitter
 
-Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourcis clavier (en anglais).
+Une requête dont le premier mot est un mot-clé des réglages cherche sur les sites
+de ce mot-clé. --search se termine avec le code 0 quand chaque site a été confié
+au navigateur, 1 en cas d’échec et 2 en cas de mauvaise utilisation. Un second
+lancement affiche la fenêtre du Tilmora en cours. Tout le reste se choisit dans la
+fenêtre&#xa0;; man tilmora liste ses raccourcis clavier (en anglais).
 </translation>
     </message>
     <message>
         <source>tilmora: write error: %1</source>
         <translation>tilmora&#xa0;: erreur d’écriture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>tilmora: no search site is named &apos;%1&apos;</source>
+        <translation>tilmora&#xa0;: aucun site de recherche ne s’appelle «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopBus</name>
+    <message>
+        <source>tilmora: the running Tilmora does not answer; starting on its own</source>
+        <translation>tilmora&#xa0;: le Tilmora en cours ne répond pas&#xa0;; démarrage d’une instance à part</translation>
+    </message>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora&#xa0;: le Tilmora en cours cherche déjà&#xa0;; réessayez quand il aura fini</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 for ‘%2’</source>
+        <translation>Chercher «&#xa0;%2&#xa0;» sur %1</translation>
+    </message>
+    <message>
+        <source>Search the ticked sites for ‘%1’</source>
+        <translation>Chercher «&#xa0;%1&#xa0;» sur les sites cochés</translation>
+    </message>
+    <message>
+        <source>No search site is ticked.</source>
+        <translation>Aucun site de recherche n’est coché.</translation>
     </message>
 </context>
 <context>
@@ -94,6 +150,10 @@ Tout le reste se choisit dans la fenêtre&#xa0;; man tilmora liste ses raccourci
     <message>
         <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
         <translation>Impossible d’ouvrir l’adresse. La liste des programmes du bureau est illisible&#xa0;: la lecture de «&#xa0;%1&#xa0;» ne se termine pas. Un lien qu’il contient ramène peut-être vers lui-même.</translation>
+    </message>
+    <message>
+        <source>The keyword &quot;%1&quot; is left out: &quot;%2&quot; is not the name of a search site.</source>
+        <translation>Le mot-clé «&#xa0;%1&#xa0;» est ignoré&#xa0;: «&#xa0;%2&#xa0;» n’est pas le nom d’un site de recherche.</translation>
     </message>
 </context>
 <context>

@@ -12,31 +12,87 @@
         <translation>tilmora: opzione non riconosciuta «%1»</translation>
     </message>
     <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: errore di scrittura: %1</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;%1&apos; requires an argument</source>
+        <translation>tilmora: l&apos;opzione «%1» richiede un argomento</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;--site&apos; needs &apos;--search&apos;</source>
+        <translation>tilmora: l&apos;opzione «--site» richiede «--search»</translation>
+    </message>
+    <message>
         <source>Usage: tilmora [OPTION]
 Search brick collector sites for a set number, name or keyword: type it, tick
 the sites and press Enter, and Tilmora opens the default web browser once for
 every ticked site.
 
-  --help     show this help and exit
-  --version  show the version and exit
+  --search QUERY  search the ticked sites for QUERY in the default web browser,
+                  without the window; a running Tilmora does it with its ticks
+  --site NAME     search this site instead of the ticked ones; NAME is a site&apos;s
+                  settings key or caption, in any case; may be repeated
+  --help          show this help and exit
+  --version       show the version and exit
 
-Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+A query whose first word is a keyword of the settings searches that keyword&apos;s
+sites. --search ends with status 0 when every site was handed to the browser,
+1 on a failure and 2 for wrong usage. A second start shows the running
+Tilmora&apos;s window. Everything else is chosen in the window; man tilmora lists
+its keyboard shortcuts.
 </source>
         <translation>Uso: tilmora [OPZIONE]
 Cerca un numero di set, un nome o una parola chiave nei siti dei collezionisti
 di mattoncini: lo digiti, spunti i siti e prema Invio, e Tilmora apre il
 browser web predefinito una volta per ogni sito spuntato.
 
-  --help     mostra questo aiuto ed esce
-  --version  mostra la versione ed esce
+  --search RICERCA  cerca RICERCA nei siti spuntati con il browser web
+                    predefinito, senza la finestra; un Tilmora in esecuzione lo
+                    fa con le sue spunte
+  --site NOME       cerca in questo sito invece che in quelli spuntati; NOME è
+                    la chiave delle impostazioni o la didascalia di un sito, in
+                    maiuscolo o minuscolo; si può ripetere
+  --help            mostra questo aiuto ed esce
+  --version         mostra la versione ed esce
 
-Tutto il resto si sceglie nella finestra; man tilmora elenca le scorciatoie
-da tastiera (in inglese).
+Una ricerca la cui prima parola è una parola chiave delle impostazioni cerca nei
+siti di quella parola chiave. --search termina con lo stato 0 quando ogni sito
+è stato passato al browser, 1 in caso di errore e 2 per un uso errato. Un
+secondo avvio mostra la finestra del Tilmora in esecuzione. Tutto il resto si
+sceglie nella finestra; man tilmora elenca le scorciatoie da tastiera (in
+inglese).
 </translation>
     </message>
     <message>
-        <source>tilmora: write error: %1</source>
-        <translation>tilmora: errore di scrittura: %1</translation>
+        <source>tilmora: no search site is named &apos;%1&apos;</source>
+        <translation>tilmora: nessun sito di ricerca si chiama «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopBus</name>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora: il Tilmora in esecuzione sta già cercando; riprovi quando avrà finito</translation>
+    </message>
+    <message>
+        <source>tilmora: the running Tilmora does not answer; starting on its own</source>
+        <translation>tilmora: il Tilmora in esecuzione non risponde; si avvia per conto proprio</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 for ‘%2’</source>
+        <translation>Cerca «%2» in %1</translation>
+    </message>
+    <message>
+        <source>Search the ticked sites for ‘%1’</source>
+        <translation>Cerca «%1» nei siti spuntati</translation>
+    </message>
+    <message>
+        <source>No search site is ticked.</source>
+        <translation>Nessun sito di ricerca è spuntato.</translation>
     </message>
 </context>
 <context>
@@ -95,6 +151,10 @@ da tastiera (in inglese).
     <message>
         <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
         <translation>Impossibile aprire l&apos;indirizzo. Non è possibile leggere l&apos;elenco dei programmi del desktop: la lettura di «%1» non termina. Un collegamento al suo interno potrebbe rimandare alla cartella stessa.</translation>
+    </message>
+    <message>
+        <source>The keyword &quot;%1&quot; is left out: &quot;%2&quot; is not the name of a search site.</source>
+        <translation>La parola chiave «%1» viene tralasciata: «%2» non è il nome di un sito di ricerca.</translation>
     </message>
 </context>
 <context>

@@ -12,31 +12,87 @@
         <translation>tilmora: 認識できないオプション「%1」です</translation>
     </message>
     <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: 書き込みエラー: %1</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;%1&apos; requires an argument</source>
+        <translation>tilmora: オプション「%1」には引数が必要です</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;--site&apos; needs &apos;--search&apos;</source>
+        <translation>tilmora: オプション「--site」には「--search」が必要です</translation>
+    </message>
+    <message>
         <source>Usage: tilmora [OPTION]
 Search brick collector sites for a set number, name or keyword: type it, tick
 the sites and press Enter, and Tilmora opens the default web browser once for
 every ticked site.
 
-  --help     show this help and exit
-  --version  show the version and exit
+  --search QUERY  search the ticked sites for QUERY in the default web browser,
+                  without the window; a running Tilmora does it with its ticks
+  --site NAME     search this site instead of the ticked ones; NAME is a site&apos;s
+                  settings key or caption, in any case; may be repeated
+  --help          show this help and exit
+  --version       show the version and exit
 
-Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+A query whose first word is a keyword of the settings searches that keyword&apos;s
+sites. --search ends with status 0 when every site was handed to the browser,
+1 on a failure and 2 for wrong usage. A second start shows the running
+Tilmora&apos;s window. Everything else is chosen in the window; man tilmora lists
+its keyboard shortcuts.
 </source>
         <translation>使い方: tilmora [オプション]
 ブロック玩具のコレクター向けサイトで、セット番号・名前・キーワードを
 検索します。入力してサイトにチェックを付け、Enter キーを押すと、
 チェックしたサイトごとに既定のウェブブラウザーを 1 回ずつ開きます。
 
-  --help     このヘルプを表示して終了します
-  --version  バージョンを表示して終了します
+  --search 検索語  チェックしたサイトで検索語を既定のウェブブラウザーで
+                   検索します (ウィンドウなし)。実行中の Tilmora があれば、
+                   そのチェックで検索します
+  --site 名前      チェックしたサイトの代わりにこのサイトを検索します。
+                   名前はサイトの設定キーか表示名です (大文字と小文字は
+                   区別しません)。繰り返し指定できます
+  --help           このヘルプを表示して終了します
+  --version        バージョンを表示して終了します
 
+検索語の最初の単語が設定のキーワードであれば、そのキーワードのサイトを
+検索します。--search は、すべてのサイトをブラウザーに渡せたときは
+状態 0、失敗したときは 1、使い方が誤っているときは 2 で終了します。
+2 回目の起動では、実行中の Tilmora のウィンドウを表示します。
 その他はすべてウィンドウで選びます。キーボードショートカットは
 man tilmora に記載されています (英語)。
 </translation>
     </message>
     <message>
-        <source>tilmora: write error: %1</source>
-        <translation>tilmora: 書き込みエラー: %1</translation>
+        <source>tilmora: no search site is named &apos;%1&apos;</source>
+        <translation>tilmora: 「%1」という名前の検索サイトはありません</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopBus</name>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora: 実行中の Tilmora は検索中です。終わってからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>tilmora: the running Tilmora does not answer; starting on its own</source>
+        <translation>tilmora: 実行中の Tilmora が応答しません。単独で起動します</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 for ‘%2’</source>
+        <translation>%1 で「%2」を検索</translation>
+    </message>
+    <message>
+        <source>Search the ticked sites for ‘%1’</source>
+        <translation>チェックしたサイトで「%1」を検索</translation>
+    </message>
+    <message>
+        <source>No search site is ticked.</source>
+        <translation>チェックした検索サイトはありません。</translation>
     </message>
 </context>
 <context>
@@ -95,6 +151,10 @@ man tilmora に記載されています (英語)。
     <message>
         <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
         <translation>URL を開けません。デスクトップのプログラム一覧を読み取れません: 「%1」の読み取りが終わりません。その中のリンクがそのフォルダー自体を指している可能性があります。</translation>
+    </message>
+    <message>
+        <source>The keyword &quot;%1&quot; is left out: &quot;%2&quot; is not the name of a search site.</source>
+        <translation>キーワード「%1」は使われません。「%2」は検索サイトの名前ではありません。</translation>
     </message>
 </context>
 <context>

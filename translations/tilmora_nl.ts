@@ -12,30 +12,86 @@
         <translation>tilmora: onbekende optie ‘%1’</translation>
     </message>
     <message>
+        <source>tilmora: option &apos;%1&apos; requires an argument</source>
+        <translation>tilmora: optie ‘%1’ vereist een argument</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;--site&apos; needs &apos;--search&apos;</source>
+        <translation>tilmora: optie ‘--site’ vereist ‘--search’</translation>
+    </message>
+    <message>
         <source>Usage: tilmora [OPTION]
 Search brick collector sites for a set number, name or keyword: type it, tick
 the sites and press Enter, and Tilmora opens the default web browser once for
 every ticked site.
 
-  --help     show this help and exit
-  --version  show the version and exit
+  --search QUERY  search the ticked sites for QUERY in the default web browser,
+                  without the window; a running Tilmora does it with its ticks
+  --site NAME     search this site instead of the ticked ones; NAME is a site&apos;s
+                  settings key or caption, in any case; may be repeated
+  --help          show this help and exit
+  --version       show the version and exit
 
-Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+A query whose first word is a keyword of the settings searches that keyword&apos;s
+sites. --search ends with status 0 when every site was handed to the browser,
+1 on a failure and 2 for wrong usage. A second start shows the running
+Tilmora&apos;s window. Everything else is chosen in the window; man tilmora lists
+its keyboard shortcuts.
 </source>
         <translation>Gebruik: tilmora [OPTIE]
 Doorzoekt sites voor bouwsteenverzamelaars op setnummer, naam of trefwoord: voer
 het in, vink de sites aan en druk op Enter, en Tilmora opent de standaardwebbrowser
 één keer voor elke aangevinkte site.
 
-  --help     deze hulp tonen en afsluiten
-  --version  de versie tonen en afsluiten
+  --search ZOEKTERM  de aangevinkte sites in de standaardwebbrowser doorzoeken op
+                     ZOEKTERM, zonder venster; een draaiende Tilmora doet het met
+                     zijn vinkjes
+  --site NAAM        deze site doorzoeken in plaats van de aangevinkte; NAAM is de
+                     instellingssleutel of het opschrift van een site, hoofdletters
+                     maken niet uit; mag herhaald worden
+  --help             deze hulp tonen en afsluiten
+  --version          de versie tonen en afsluiten
 
-Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het Engels).
+Een zoekopdracht waarvan het eerste woord een trefwoord uit de instellingen is,
+doorzoekt de sites van dat trefwoord. --search eindigt met status 0 als elke site
+aan de browser is doorgegeven, 1 bij een fout en 2 bij verkeerd gebruik. Een
+tweede start toont het venster van de draaiende Tilmora. Al het andere kiest u in
+het venster; man tilmora noemt de sneltoetsen (in het Engels).
 </translation>
     </message>
     <message>
         <source>tilmora: write error: %1</source>
         <translation>tilmora: schrijffout: %1</translation>
+    </message>
+    <message>
+        <source>tilmora: no search site is named &apos;%1&apos;</source>
+        <translation>tilmora: geen zoeksite heet ‘%1’</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopBus</name>
+    <message>
+        <source>tilmora: the running Tilmora does not answer; starting on its own</source>
+        <translation>tilmora: de draaiende Tilmora antwoordt niet; er start een eigen exemplaar</translation>
+    </message>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora: de draaiende Tilmora zoekt al; probeer het opnieuw als hij klaar is</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 for ‘%2’</source>
+        <translation>%1 doorzoeken op ‘%2’</translation>
+    </message>
+    <message>
+        <source>Search the ticked sites for ‘%1’</source>
+        <translation>De aangevinkte sites doorzoeken op ‘%1’</translation>
+    </message>
+    <message>
+        <source>No search site is ticked.</source>
+        <translation>Er is geen zoeksite aangevinkt.</translation>
     </message>
 </context>
 <context>
@@ -94,6 +150,10 @@ Al het andere kiest u in het venster; man tilmora noemt de sneltoetsen (in het E
     <message>
         <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
         <translation>Kan het adres niet openen. De lijst met programma’s van het bureaublad kan niet worden gelezen: het lezen van ‘%1’ houdt niet op. Misschien leidt een koppeling erin terug naar de map zelf.</translation>
+    </message>
+    <message>
+        <source>The keyword &quot;%1&quot; is left out: &quot;%2&quot; is not the name of a search site.</source>
+        <translation>Het trefwoord ‘%1’ wordt weggelaten: ‘%2’ is niet de naam van een zoeksite.</translation>
     </message>
 </context>
 <context>

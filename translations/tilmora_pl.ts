@@ -12,15 +12,35 @@
         <translation>tilmora: nierozpoznana opcja „%1”</translation>
     </message>
     <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: błąd zapisu: %1</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;%1&apos; requires an argument</source>
+        <translation>tilmora: opcja „%1” wymaga argumentu</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;--site&apos; needs &apos;--search&apos;</source>
+        <translation>tilmora: opcja „--site” wymaga „--search”</translation>
+    </message>
+    <message>
         <source>Usage: tilmora [OPTION]
 Search brick collector sites for a set number, name or keyword: type it, tick
 the sites and press Enter, and Tilmora opens the default web browser once for
 every ticked site.
 
-  --help     show this help and exit
-  --version  show the version and exit
+  --search QUERY  search the ticked sites for QUERY in the default web browser,
+                  without the window; a running Tilmora does it with its ticks
+  --site NAME     search this site instead of the ticked ones; NAME is a site&apos;s
+                  settings key or caption, in any case; may be repeated
+  --help          show this help and exit
+  --version       show the version and exit
 
-Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+A query whose first word is a keyword of the settings searches that keyword&apos;s
+sites. --search ends with status 0 when every site was handed to the browser,
+1 on a failure and 2 for wrong usage. A second start shows the running
+Tilmora&apos;s window. Everything else is chosen in the window; man tilmora lists
+its keyboard shortcuts.
 </source>
         <translation>Użycie: tilmora [OPCJA]
 Przeszukuje strony kolekcjonerów klocków pod kątem numeru zestawu, nazwy lub
@@ -28,16 +48,51 @@ słowa kluczowego: proszę je wpisać, zaznaczyć strony i nacisnąć Enter, a
 Tilmora otworzy domyślną przeglądarkę internetową raz dla każdej zaznaczonej
 strony.
 
-  --help     wyświetla tę pomoc i kończy działanie
-  --version  wyświetla wersję i kończy działanie
+  --search ZAPYTANIE  wyszukuje ZAPYTANIE na zaznaczonych stronach w domyślnej
+                      przeglądarce, bez okna; uruchomiona Tilmora robi to
+                      ze swoimi zaznaczeniami
+  --site NAZWA        przeszukuje tę stronę zamiast zaznaczonych; NAZWA to klucz
+                      ustawień lub podpis strony, bez względu na wielkość liter;
+                      można podać wielokrotnie
+  --help              wyświetla tę pomoc i kończy działanie
+  --version           wyświetla wersję i kończy działanie
 
-Wszystko inne wybiera się w oknie; man tilmora wymienia skróty klawiszowe
-(po angielsku).
+Zapytanie, którego pierwsze słowo jest słowem kluczowym z ustawień, przeszukuje
+strony tego słowa kluczowego. --search kończy się stanem 0, gdy każda strona
+została przekazana przeglądarce, 1 przy błędzie i 2 przy błędnym użyciu. Drugie
+uruchomienie pokazuje okno uruchomionej Tilmory. Wszystko inne wybiera się
+w oknie; man tilmora wymienia skróty klawiszowe (po angielsku).
 </translation>
     </message>
     <message>
-        <source>tilmora: write error: %1</source>
-        <translation>tilmora: błąd zapisu: %1</translation>
+        <source>tilmora: no search site is named &apos;%1&apos;</source>
+        <translation>tilmora: żadna przeszukiwana strona nie nazywa się „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopBus</name>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora: uruchomiona Tilmora już wyszukuje; proszę spróbować ponownie, gdy skończy</translation>
+    </message>
+    <message>
+        <source>tilmora: the running Tilmora does not answer; starting on its own</source>
+        <translation>tilmora: uruchomiona Tilmora nie odpowiada; uruchamianie osobnej instancji</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 for ‘%2’</source>
+        <translation>Szukaj „%2” na stronach: %1</translation>
+    </message>
+    <message>
+        <source>Search the ticked sites for ‘%1’</source>
+        <translation>Szukaj „%1” na zaznaczonych stronach</translation>
+    </message>
+    <message>
+        <source>No search site is ticked.</source>
+        <translation>Nie zaznaczono żadnej przeszukiwanej strony.</translation>
     </message>
 </context>
 <context>
@@ -96,6 +151,10 @@ Wszystko inne wybiera się w oknie; man tilmora wymienia skróty klawiszowe
     <message>
         <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
         <translation>Nie można otworzyć adresu. Nie można odczytać listy programów pulpitu: odczyt „%1” nie kończy się. Być może znajduje się w nim dowiązanie prowadzące z powrotem do niego.</translation>
+    </message>
+    <message>
+        <source>The keyword &quot;%1&quot; is left out: &quot;%2&quot; is not the name of a search site.</source>
+        <translation>Pominięto słowo kluczowe „%1”: „%2” nie jest nazwą przeszukiwanej strony.</translation>
     </message>
 </context>
 <context>

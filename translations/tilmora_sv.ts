@@ -12,30 +12,86 @@
         <translation>tilmora: okänd flagga ”%1”</translation>
     </message>
     <message>
+        <source>tilmora: write error: %1</source>
+        <translation>tilmora: skrivfel: %1</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;%1&apos; requires an argument</source>
+        <translation>tilmora: flaggan ”%1” kräver ett argument</translation>
+    </message>
+    <message>
+        <source>tilmora: option &apos;--site&apos; needs &apos;--search&apos;</source>
+        <translation>tilmora: flaggan ”--site” kräver ”--search”</translation>
+    </message>
+    <message>
         <source>Usage: tilmora [OPTION]
 Search brick collector sites for a set number, name or keyword: type it, tick
 the sites and press Enter, and Tilmora opens the default web browser once for
 every ticked site.
 
-  --help     show this help and exit
-  --version  show the version and exit
+  --search QUERY  search the ticked sites for QUERY in the default web browser,
+                  without the window; a running Tilmora does it with its ticks
+  --site NAME     search this site instead of the ticked ones; NAME is a site&apos;s
+                  settings key or caption, in any case; may be repeated
+  --help          show this help and exit
+  --version       show the version and exit
 
-Everything else is chosen in the window; man tilmora lists its keyboard shortcuts.
+A query whose first word is a keyword of the settings searches that keyword&apos;s
+sites. --search ends with status 0 when every site was handed to the browser,
+1 on a failure and 2 for wrong usage. A second start shows the running
+Tilmora&apos;s window. Everything else is chosen in the window; man tilmora lists
+its keyboard shortcuts.
 </source>
         <translation>Användning: tilmora [FLAGGA]
 Sök efter ett setnummer, ett namn eller ett nyckelord på webbplatser för
 samlare av byggklossar: skriv in det, markera webbplatserna och tryck på Retur,
 så öppnar Tilmora standardwebbläsaren en gång för varje markerad webbplats.
 
-  --help     visa denna hjälp och avsluta
-  --version  visa versionen och avsluta
+  --search SÖKNING  sök efter SÖKNING på de markerade webbplatserna i
+                    standardwebbläsaren, utan fönstret; en körande Tilmora gör
+                    det med sina markeringar
+  --site NAMN       sök på denna webbplats i stället för de markerade; NAMN är
+                    webbplatsens inställningsnyckel eller rubrik, i valfritt
+                    skiftläge; kan upprepas
+  --help            visa denna hjälp och avsluta
+  --version         visa versionen och avsluta
 
-Allt annat väljs i fönstret; man tilmora listar kortkommandona (på engelska).
+En sökning vars första ord är ett nyckelord i inställningarna söker på det
+nyckelordets webbplatser. --search avslutas med status 0 när varje webbplats
+lämnades till webbläsaren, 1 vid ett fel och 2 vid felaktig användning. En
+andra start visar fönstret för den körande Tilmora. Allt annat väljs i
+fönstret; man tilmora listar kortkommandona (på engelska).
 </translation>
     </message>
     <message>
-        <source>tilmora: write error: %1</source>
-        <translation>tilmora: skrivfel: %1</translation>
+        <source>tilmora: no search site is named &apos;%1&apos;</source>
+        <translation>tilmora: ingen sökwebbplats heter ”%1”</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopBus</name>
+    <message>
+        <source>tilmora: the running Tilmora is searching already; try again when it is done</source>
+        <translation>tilmora: den körande Tilmora söker redan; försök igen när den är klar</translation>
+    </message>
+    <message>
+        <source>tilmora: the running Tilmora does not answer; starting on its own</source>
+        <translation>tilmora: den körande Tilmora svarar inte; startar på egen hand</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 for ‘%2’</source>
+        <translation>Sök efter ”%2” på %1</translation>
+    </message>
+    <message>
+        <source>Search the ticked sites for ‘%1’</source>
+        <translation>Sök efter ”%1” på de markerade webbplatserna</translation>
+    </message>
+    <message>
+        <source>No search site is ticked.</source>
+        <translation>Ingen sökwebbplats är markerad.</translation>
     </message>
 </context>
 <context>
@@ -94,6 +150,10 @@ Allt annat väljs i fönstret; man tilmora listar kortkommandona (på engelska).
     <message>
         <source>Unable to open URL. The desktop&apos;s list of programs cannot be read: reading &quot;%1&quot; does not end. A link in it may lead back into it.</source>
         <translation>Det går inte att öppna adressen. Skrivbordets programlista kan inte läsas: läsningen av ”%1” tar aldrig slut. En länk i mappen kan leda tillbaka in i den.</translation>
+    </message>
+    <message>
+        <source>The keyword &quot;%1&quot; is left out: &quot;%2&quot; is not the name of a search site.</source>
+        <translation>Nyckelordet ”%1” utelämnas: ”%2” är inte namnet på en sökwebbplats.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "app/CommandLineSearch.h"
+#include "app/DesktopBus.h"
 #include "app/DisplayCheck.h"
 #include "app/DisplayPluginStartGuard.h"
 #include "app/InstallPaths.h"
@@ -10,6 +12,10 @@
 #include "language/UserLanguage.h"
 #include "search/HostTable.h"
 #include "search/SearchSelection.h"
+#include "settings/KeywordSettings.h"
+#include "settings/SettingsLoadSave.h"
+#include "settings/SiteListSettings.h"
+#include "ui/FailureText.h"
 #include "ui/LayoutFactor.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramStyle.h"
@@ -17,14 +23,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QSessionManager>
 #include <QStyle>
+#include <QTimer>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,7 +65,7 @@ std::optional<int> EndBeforeTheWindows(int argc, char* argv[]) {
     using Action = tilmora::CommandLineChoice::Action;
     // In English first, with no application object: only an end needs the translated words.
     const tilmora::CommandLineChoice english = tilmora::ReadCommandLine(argc, argv);
-    if (english.action == Action::Run && !MissingDisplay(english)) {
+    if ((english.action == Action::Run || english.action == Action::Search) && !MissingDisplay(english)) {
         return std::nullopt;
     }
     QCoreApplication early(argc, argv);
@@ -73,6 +83,7 @@ std::optional<int> EndBeforeTheWindows(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n%s", choice.refusal.c_str(), tilmora::UsageText().c_str());
         return 2;
     case Action::Run:
+    case Action::Search:
         break;
     }
     std::fprintf(stderr, "%s\n", MissingDisplay(choice).value_or(std::string()).c_str());
@@ -88,17 +99,69 @@ std::string UnreachableDisplayWords() {
     return tilmora::UnreachableDisplayMessage();
 }
 
+// A start by the session bus for a request shows no window; with no window asked for it
+// ends after this long without requests.
+constexpr std::chrono::seconds kServiceIdleTime{60};
+
+void Report(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// What a start works with, whether it shows the window or only searches.
+struct ProgramParts {
+    tilmora::SettingsFiles settingsFiles = tilmora::ProgramSettingsFiles();
+    tilmora::HostTable hosts;
+    tilmora::SearchSelection selection;
+    std::unique_ptr<tilmora::UrlLauncher> launcher = tilmora::MakeSystemBrowserLauncher();
+};
+
+// --search with no Tilmora running: the user's saved ticks, no window.
+int SearchWithoutWindow(const tilmora::CommandLineChoice& choice, ProgramParts& parts,
+                        tilmora::PopupOpener& popupOpener) {
+    // The list the window would start with, so that the names mean the same sites.
+    parts.selection.SetSites(tilmora::LoadSiteList(parts.settingsFiles).read.sites);
+    tilmora::LoadCustomSettings(parts.selection, parts.settingsFiles);
+    const tilmora::KeywordLoad keywords = tilmora::LoadKeywords(parts.settingsFiles, parts.selection.Sites());
+    for (const tilmora::RefusedKeyword& keyword : keywords.refused) {
+        Report(tilmora::FailureText(tilmora::KeywordRefusal(keyword)).toStdString());
+    }
+    const tilmora::CommandLineSearchResult result = tilmora::RunCommandLineSearch(
+        choice, {parts.selection, keywords.table, *parts.launcher, parts.hosts, popupOpener, [] {
+                     return false;
+                 }});
+    for (const std::string& report : result.reports) {
+        Report(report);
+    }
+    // The popup's program ends with this one: it stays until the user closes the popup.
+    while (popupOpener.IsOpen()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return result.status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = EndBeforeTheWindows(argc, argv)) {
         return *status;
     }
+    // Before the display platform takes them from the environment.
+    const tilmora::StartupTokens startupTokens = tilmora::TakeStartupTokens();
     std::optional<tilmora::DisplayPluginStartGuard> guard(std::in_place, &UnreachableDisplayWords);
     QApplication application(argc, argv);
     guard.reset();
     // Before any window: the layout factor is worked out from the captions in this language.
     tilmora::LoadUserLanguage(application, tilmora::kDataFolderFromProgram);
+    // Qt has taken its own options out of the arguments by now.
+    const tilmora::CommandLineChoice choice = tilmora::ReadCommandLine(argc, argv);
+    const bool searching = choice.action == tilmora::CommandLineChoice::Action::Search;
+    const std::vector<std::string> arguments(argv, argv + argc);
+    using Outcome = tilmora::HandOver::Outcome;
+    const tilmora::HandOver handOver =
+        tilmora::HandOverToRunningInstance(arguments, startupTokens, searching);
+    if (handOver.outcome == Outcome::Answered) {
+        return handOver.status;
+    }
     // Lets desktops give the windows the entry's name and icon (the Wayland app id).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tilmora::kApplicationId));
     QApplication::setStyle(new tilmora::ProgramStyle(QApplication::style()->name()));
@@ -106,19 +169,56 @@ int main(int argc, char* argv[]) {
     // Once, with the style and font of the run: every window, the popup too, is laid out at it.
     const double layoutFactor = tilmora::CommonLayoutFactor();
 
-    const tilmora::SettingsFiles settingsFiles = tilmora::ProgramSettingsFiles();
-    const tilmora::HostTable hosts;
-    tilmora::SearchSelection selection;
-    const std::unique_ptr<tilmora::UrlLauncher> launcher = tilmora::MakeSystemBrowserLauncher();
+    ProgramParts parts;
     // Made before the window and so ended after it: its popup program goes with the program.
     const std::unique_ptr<tilmora::PopupOpener> popupOpener = tilmora::MakeProgramPopupOpener(layoutFactor);
+    if (searching) {
+        return SearchWithoutWindow(choice, parts, *popupOpener);
+    }
 
-    tilmora::MainWindow window({selection, settingsFiles, *launcher, hosts, *popupOpener, layoutFactor});
+    tilmora::MainWindow window(
+        {parts.selection, parts.settingsFiles, *parts.launcher, parts.hosts, *popupOpener, layoutFactor});
+    // After the window has loaded the site list: the keywords name its sites.
+    const tilmora::KeywordLoad keywords = tilmora::LoadKeywords(parts.settingsFiles, parts.selection.Sites());
+    window.SetKeywords(keywords.table);
     // The session ending closes the program like File > Exit; the question needs
     // the session manager's leave to talk to the user.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager& manager) { window.EndSession(manager.allowsInteraction()); });
-    window.show();
+
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(kServiceIdleTime);
+    QObject::connect(&idle, &QTimer::timeout, &window, [&window] {
+        if (!window.isVisible()) {
+            QCoreApplication::exit(0);
+        }
+    });
+    const tilmora::DesktopOffer offer = tilmora::OfferDesktopServices(
+        {window, parts.selection, *parts.launcher, parts.hosts, *popupOpener, [&idle, &window] {
+             if (!window.isVisible() && idle.isActive()) {
+                 idle.start();
+             }
+         }});
+    // Another start took the name meanwhile: that one is the instance.
+    if (offer.claim == tilmora::NameClaim::Taken && handOver.outcome == Outcome::NoInstance) {
+        const tilmora::HandOver late = tilmora::HandOverToRunningInstance(arguments, startupTokens, false);
+        if (late.outcome == Outcome::Answered) {
+            return late.status;
+        }
+    }
+    if (choice.service && offer.claim == tilmora::NameClaim::Owned) {
+        idle.start();
+    } else {
+        window.show();
+    }
+    for (const tilmora::RefusedKeyword& keyword : keywords.refused) {
+        if (!window.isVisible()) {
+            break;
+        }
+        QTimer::singleShot(0, &window,
+                           [&window, keyword] { window.ShowWarning(tilmora::KeywordRefusal(keyword)); });
+    }
     const int status = QApplication::exec();
     // At its end Qt hands the selections it owns to the desktop's clipboard manager and waits
     // for it (seconds, with some managers). The marked text of the search box (X11's primary

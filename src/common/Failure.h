@@ -21,6 +21,8 @@ enum class FailureKind {
     ProgramNotStarted,     // the program; the error
     AddressTooLong,        // no arguments: the address is longer than the system passes on
     ProgramListUnreadable, // where the list of programs is kept: looking the browser up did not end
+    // The settings.
+    KeywordNamesNoSite, // the keyword, the name that is no site
 };
 
 struct Failure {

@@ -28,7 +28,7 @@ public:
     // a message box.
     void OpenQuickSearchPopup(const std::string& address) override;
 
-    bool IsOpen() const;
+    bool IsOpen() const override;
     // The address the open (or the last) popup was created with.
     const std::string& StartingAddress() const { return startingAddress_; }
 

@@ -38,6 +38,9 @@ const char* Sentence(FailureKind kind) {
         return QT_TRANSLATE_NOOP("Failure",
                                  "Unable to open URL. The desktop's list of programs cannot be read: reading "
                                  "\"%1\" does not end. A link in it may lead back into it.");
+    case FailureKind::KeywordNamesNoSite:
+        return QT_TRANSLATE_NOOP("Failure",
+                                 "The keyword \"%1\" is left out: \"%2\" is not the name of a search site.");
     }
     Q_UNREACHABLE();
 }

@@ -5,8 +5,10 @@
 #include "geometry/CentreOnScreen.h"
 #include "geometry/TwipLayout.h"
 #include "icon/ProgramIcon.h"
+#include "search/NamedSiteSearch.h"
 #include "search/SearchAddress.h"
 #include "search/SearchRun.h"
+#include "settings/KeywordSettings.h"
 #include "settings/SettingsLoadSave.h"
 #include "settings/SettingsStartup.h"
 #include "settings/SiteListSettings.h"
@@ -34,6 +36,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tilmora {
@@ -399,7 +402,16 @@ void MainWindow::Search() {
     }
     searching_ = true;
     setCursor(Qt::BusyCursor);
-    StartSearch({parts_.selection, *this, parts_.launcher, parts_.hosts});
+    // A keyword picks its own sites: no question, and the ticks stay as they are.
+    if (const std::optional<KeywordSearch> keyword = keywords_.Match(QueryText())) {
+        SearchNamedSites(keyword->keys, keyword->query, parts_.selection.Sites(), *this, parts_.launcher,
+                         parts_.hosts);
+        if (keyword->query.empty()) {
+            FocusSearchBox();
+        }
+    } else {
+        StartSearch({parts_.selection, *this, parts_.launcher, parts_.hosts});
+    }
     unsetCursor();
     searching_ = false;
 }
@@ -410,6 +422,10 @@ void MainWindow::EditSites() {
         return;
     }
     parts_.selection.SetSites(window.Sites());
+    // The keywords name sites of the list: a site added or renamed is theirs from now on, and
+    // one that names a site no longer there is told of at once.
+    const KeywordLoad keywords = LoadKeywords(parts_.settingsFiles, parts_.selection.Sites());
+    keywords_ = keywords.table;
     const QString query = searchBox_->text();
     // At once: the old boxes' names would otherwise find them instead of the new ones.
     delete takeCentralWidget();
@@ -419,6 +435,43 @@ void MainWindow::EditSites() {
     setCentralWidget(client);
     setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
     searchBox_->setFocus();
+    for (const RefusedKeyword& refused : keywords.refused) {
+        ShowWarning(KeywordRefusal(refused));
+    }
+}
+
+void MainWindow::SearchFromDesktop(const std::string& query) {
+    SearchAlone([this, &query] {
+        const KeywordSearch chosen = ChooseSites(query, {}, parts_.selection, keywords_);
+        SearchNamedSites(chosen.keys, chosen.query, parts_.selection.Sites(), *this, parts_.launcher,
+                         parts_.hosts);
+    });
+}
+
+bool MainWindow::SearchAlone(const std::function<void()>& search) {
+    if (searching_) {
+        return false;
+    }
+    searching_ = true;
+    search();
+    searching_ = false;
+    return true;
+}
+
+void MainWindow::Present() {
+    if (isMinimized()) {
+        showNormal();
+    } else {
+        show();
+    }
+    raise();
+    activateWindow();
+    FocusSearchBox();
+}
+
+void MainWindow::PresentWithQuery(const std::string& query) {
+    searchBox_->setText(QString::fromStdString(query));
+    Present();
 }
 
 void MainWindow::ShowHowto() {

@@ -2,6 +2,7 @@
 
 #include "browser/UrlLauncher.h"
 #include "search/HostTable.h"
+#include "search/KeywordTable.h"
 #include "search/SearchSelection.h"
 #include "search/SearchUi.h"
 #include "settings/SettingsFiles.h"
@@ -10,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -55,6 +57,22 @@ public:
     void EndSession(bool mayAsk);
     // From the save question on, and for good once the program ends.
     bool Ending() const override { return end_ != EndState::Running; }
+
+    // The words typed before a query to pick its sites; none until set.
+    void SetKeywords(KeywordTable keywords) { keywords_ = std::move(keywords); }
+    const KeywordTable& Keywords() const { return keywords_; }
+    // Asked for from outside (a second start, the desktop): shows the window, restored if
+    // minimised, in front and active where the desktop lets a program do that, with the
+    // focus in the search box.
+    void Present();
+    // As Present, with this query in the search box.
+    void PresentWithQuery(const std::string& query);
+    // The desktop's search asks for a search of the query: a keyword's sites, else the
+    // ticked ones, with no question; warnings show in boxes as the window's own do.
+    void SearchFromDesktop(const std::string& query);
+    // Runs a search that comes from outside the window, unless a search runs already (the
+    // launches let events in meanwhile): false then, and nothing runs.
+    bool SearchAlone(const std::function<void()>& search);
 
     std::string QueryText() override;
     void ShowWarning(const Failure& failure) override;
@@ -113,6 +131,7 @@ private:
     QList<QKeySequence> windowShortcuts_;
     EndState end_ = EndState::Running;
     bool searching_ = false;
+    KeywordTable keywords_;
 };
 
 } // namespace tilmora

@@ -12,6 +12,8 @@ public:
     virtual void OpenQuickSearchPopup(const std::string& address) = 0;
     // Why this build has no popup, for the quick-search box's tooltip; empty where it has one.
     virtual std::string UnavailableReason() const { return {}; }
+    // True while the popup's program runs; a program with no window of its own waits for it.
+    virtual bool IsOpen() const { return false; }
 };
 
 } // namespace tilmora

@@ -17,6 +17,27 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
 check_installed_files "$prefix"
 desktop-file-validate "$prefix/share/applications/$APP_ID.desktop"
+
+# The one instance on the session bus, and the desktop searches' files with exactly the keys
+# their readers document: D-Bus activation (the entry's DBusActivatable and the bus's service
+# file), GNOME Shell's search provider (its .ini) and KRunner's D-Bus runner (a plugin entry).
+# keys_of FILE GROUP: the file's "key=value" lines of that group, sorted.
+keys_of() {
+    awk -v group="[$2]" '/^\[/ { inside = ($0 == group); next } inside && /=/ { print }' "$1" | LC_ALL=C sort
+}
+grep -qx "DBusActivatable=true" "$prefix/share/applications/$APP_ID.desktop" || { echo "not DBusActivatable"; exit 1; }
+# The service names the program by the path of the configured prefix (for the package /usr).
+service=$(keys_of "$prefix/share/dbus-1/services/$APP_ID.service" "D-BUS Service")
+[[ $service == "Exec=/"*"/bin/tilmora --dbus-service"$'\n'"Name=$APP_ID" ]] || { echo "the D-Bus service file: $service"; exit 1; }
+diff <(printf '%s\n' "BusName=$APP_ID" "DesktopId=$APP_ID.desktop" "ObjectPath=/io/github/tilmora/Tilmora/SearchProvider" \
+    "Version=2") <(keys_of "$prefix/share/gnome-shell/search-providers/$APP_ID.search-provider.ini" "Shell Search Provider") ||
+    { echo "the search provider's .ini"; exit 1; }
+runner="$prefix/share/krunner/dbusplugins/$APP_ID.desktop"
+desktop-file-validate "$runner"
+runner_keys='^(Type=Service|Name(\[[a-z]+\])?=.+|Comment(\[[a-z]+\])?=.+|Icon=|X-KDE-ServiceTypes=Plasma/Runner|X-KDE-PluginInfo-Name=|X-KDE-PluginInfo-EnabledByDefault=true|X-Plasma-API=DBus2|X-Plasma-DBusRunner-Service=|X-Plasma-DBusRunner-Path=/io/github/tilmora/Tilmora/Runner)'
+unknown=$(keys_of "$runner" "Desktop Entry" | grep -Ev "$runner_keys" || true)
+[[ -z $unknown ]] || { echo "the runner's entry has keys KRunner does not read: $unknown"; exit 1; }
+grep -qx "X-Plasma-DBusRunner-Service=$APP_ID" "$runner" || { echo "the runner's bus name"; exit 1; }
 metainfo="$prefix/share/metainfo/$APP_ID.metainfo.xml"
 # Not even a pedantic remark (appstreamcli passes those with status 0), but for the capital in
 # the id: the desktop entry is D-Bus activated, so its name must be the bus name, which has it.

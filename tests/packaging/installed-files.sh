@@ -4,11 +4,14 @@ installed_files() {
 bin/tilmora
 libexec/tilmora/tilmora-popup
 share/applications/$APP_ID.desktop
+share/dbus-1/services/$APP_ID.service
+share/gnome-shell/search-providers/$APP_ID.search-provider.ini
 share/icons/hicolor/16x16/apps/$APP_ID.png
 share/icons/hicolor/256x256/apps/$APP_ID.png
 share/icons/hicolor/32x32/apps/$APP_ID.png
 share/icons/hicolor/48x48/apps/$APP_ID.png
 share/icons/hicolor/scalable/apps/$APP_ID.svg
+share/krunner/dbusplugins/$APP_ID.desktop
 share/man/man1/tilmora.1.gz
 share/metainfo/$APP_ID.metainfo.xml
 share/tilmora/Default.ini

@@ -8,10 +8,13 @@
 #include "SingleSetting.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFileText.h"
+#include "settings/SettingsProfile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <tuple>
 
 namespace tilmora {
 namespace {
@@ -88,6 +91,43 @@ TEST(IniLayers, ReadBackTheSameValuesAfterTheSameWrites) {
             }
             EXPECT_EQ(SystemRead(path, {"Tilmora", "Lego"}), "True") << path.filename().string();
         }
+    }
+}
+
+// A whole section, as the site list and the keywords are read: the same lines in the same
+// order, duplicates and bare names too, blanks trimmed, comments left out, and no section
+// where the file has none. (Quotes around a value are the one difference: the system keeps
+// them in a section's lines.)
+TEST(IniLayers, ReadWholeSectionsAlike) {
+    TempFolder folder;
+    const std::string texts[] = {
+        "[Keywords]\nbs=Brickset\nshops = Ebay, Ebay Germany ,Bricklink\n",
+        "[Tilmora]\nLego=True\n[keywords]\r\n; a comment\r\nbare\r\nBS=Peeron\r\nbs=Brickset\r\nempty=\r\n"
+        "[Other]\nx=y\n",
+        "[Tilmora]\nLego=True\n[Keywords]\n",
+        "[Tilmora]\nLego=True\n",
+        "",
+    };
+    using Lines = std::vector<std::tuple<std::string, std::string, bool>>;
+    int n = 0;
+    for (const std::string& text : texts) {
+        const fs::path path = folder.path() / ("section" + std::to_string(n++) + ".ini");
+        WriteFile(path, text);
+        std::optional<Lines> system;
+        if (const auto lines = ReadProfileSection(path, "Keywords")) {
+            system.emplace();
+            for (const ProfileLine& line : *lines) {
+                system->emplace_back(line.key, line.value, line.hasEquals);
+            }
+        }
+        std::optional<Lines> portable;
+        if (const auto lines = ReadIniSection(text, "Keywords")) {
+            portable.emplace();
+            for (const IniKeyLine& line : *lines) {
+                portable->emplace_back(line.key, line.value, line.hasEquals);
+            }
+        }
+        EXPECT_EQ(system, portable) << text;
     }
 }
 

@@ -24,6 +24,8 @@ const char* KindName(FailureKind kind) {
         return "ProgramNotStarted";
     case FailureKind::ProgramListUnreadable:
         return "ProgramListUnreadable";
+    case FailureKind::KeywordNamesNoSite:
+        return "KeywordNamesNoSite";
     }
     return "unknown kind";
 }

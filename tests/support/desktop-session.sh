@@ -210,3 +210,41 @@ register_browser() {
         "$1" >"$XDG_DATA_HOME/applications/tilmora-stub.desktop"
     printf '[Default Applications]\nx-scheme-handler/http=tilmora-stub.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
 }
+
+# A session bus of the scratch session's own, for the one instance and the desktop searches;
+# started before anything that looks for a session bus.
+start_session_bus() {
+    dbus-daemon --session --nofork --print-address=3 3>"$work/session-bus" >"$work/session-bus.log" 2>&1 &
+    session_pids+=($!)
+    wait_for_line "$work/session-bus" || fail "no session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session-bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# True while the bus name $1 has an owner on the session bus.
+bus_name_owned() {
+    gdbus call --session --timeout 5 --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null | grep -q true
+}
+
+# The addresses a recording browser got so far, one a line (each record: the field count,
+# the stub's path, the address, each ended by a NUL).
+recorded_addresses() {
+    [[ -f "$1" ]] || return 0
+    tr '\0' '\n' <"$1" | awk 'NR % 3 == 0'
+}
+
+# True once the recording browser has got $2 addresses in all.
+holds_addresses() {
+    (($(recorded_addresses "$1" | wc -l) >= $2))
+}
+
+# True while the bus name $1 has no owner.
+no_bus_name() {
+    ! bus_name_owned "$1"
+}
+
+# True while no visible window has exactly this title.
+no_window_named() {
+    ! visible_window "$1" >/dev/null
+}

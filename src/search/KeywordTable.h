@@ -1,0 +1,36 @@
+#pragma once
+
+#include "search/SiteKeys.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tilmora {
+
+// A query that starts with a keyword: the keyword's sites and the rest of the query.
+struct KeywordSearch {
+    SiteKeys keys;
+    std::string query;
+};
+
+// Short words typed before a query to pick its sites ("bs 10179"); empty unless the user
+// defines some.
+class KeywordTable {
+public:
+    // A later word of the same letters, in any case, takes the earlier one's place.
+    void Define(std::string word, SiteKeys keys);
+    // The keyword's sites and the query after it and the blanks that follow it, when the
+    // query's first word is a keyword; a query that is the keyword alone leaves the query empty.
+    std::optional<KeywordSearch> Match(std::string_view query) const;
+
+private:
+    struct Keyword {
+        std::string word;
+        SiteKeys keys;
+    };
+    std::vector<Keyword> keywords_;
+};
+
+} // namespace tilmora
