@@ -1,9 +1,9 @@
 #include "ui/ReportingSearchUi.h"
 
+#include "browserwait/BrowserWait.h"
 #include "search/SearchAddress.h"
 #include "search/SiteCatalogue.h"
 #include "ui/AsideWork.h"
-#include "ui/BrowserWait.h"
 #include "ui/FailureText.h"
 
 #include <QCoreApplication>
