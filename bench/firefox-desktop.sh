@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Firefox goals: a private desktop with Firefox ESR as its default browser, the
 # local HTTP server that counts its page requests, the launch probe and the query. The desktop
 # is Xvfb and openbox, or headless weston where the goal sets bench_display=wayland first; the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiler flags as libraries that each target links, so that a target can leave one out:
 # the popup helper is built without sanitizers (see src/popup).
 

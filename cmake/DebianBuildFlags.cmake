@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's hardening flags for the package build: stack protector, fortify, relro and bindnow,
 # from dpkg-buildflags as Debian's own packages take them. Bindnow is off by default in
 # Debian 12, hence hardening=+all. PIE is the compiler's default there.

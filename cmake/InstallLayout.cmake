@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where an installed Tilmora keeps its helper program and its data, relative to the folder of
 # the program itself, so that the program finds them under whatever prefix it was installed to.
 # Code reaches them through the header of the interface library tilmora_install_layout.

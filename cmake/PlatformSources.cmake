@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One rule for platform files: for each NAME, `target` gets this platform's file of it from the
 # current folder: NAME_linux.cpp on Linux where there is one, else NAME_posix.cpp on any POSIX
 # system, and NAME_win32.cpp on Windows. A NAME with no file for this platform stops the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The version stands only in project(). It shows in two captions, in `tilmora --version` and in
 # the Windows manifest, and scripts find the main window by its title: code gets the captions
 # from the generated ProgramVersion.h, scripts that ctest runs from TILMORA_TITLE_ENVIRONMENT,

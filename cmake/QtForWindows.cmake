@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Finds Qt for Windows in the folder scripts/qt-for-windows.sh builds it into, or in
 # TILMORA_QT_WINDOWS_PREFIX, and runs the programs under Wine with its DLLs.
 set(TILMORA_QT_WINDOWS_PREFIX "" CACHE PATH "Qt for Windows (empty: the folder of scripts/qt-for-windows.sh)")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `translation_template`: collects every text the user can see into a Qt
 # translation template, build/<preset>/translations/tilmora.ts, with Qt's lupdate
 # (Debian: qt6-l10n-tools), as the start of a new language's file.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds what is handed to users into dist/: the two Debian packages (tilmora, and
 # tilmora-quicksearch with the quick-search popup), the Windows installer, and SHA256SUMS,
 # the SHA-256 sums of the three (check them with `sha256sum -c SHA256SUMS` in dist/).

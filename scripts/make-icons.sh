@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program icon from its two SVG drawings into the committed image files,
 # so that a build never needs the drawing tools:
 #   tilmora-16.png, tilmora-32.png  the window icon, 8-bit palette (256 colours), from tilmora-small.svg

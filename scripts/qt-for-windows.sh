@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for 64-bit Windows with MinGW-w64 from Debian's own qt6-base source, once, into
 #   ~/.cache/tilmora/qt6-<version>-mingw-<hash of the build's options>
 # and reuses that folder when it is there. Debian packages no Qt for Windows.

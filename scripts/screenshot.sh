@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tilmora and saves a picture of its main window, title bar included, as it looks on
 # a private X server with a window manager: two sites ticked and a set number typed.
 # Usage: scripts/screenshot.sh [PNG]   (default data/screenshots/main-window.png)

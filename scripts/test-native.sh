@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The native part of the test command (scripts/test.sh): the dev preset (Debug, AddressSanitizer
 # and UndefinedBehaviorSanitizer) built and its tests run, with firefox-esr, chromium, Xvfb,
 # openbox, weston and lintian as real counterparts.

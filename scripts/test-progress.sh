@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the test command's scripts (scripts/test*.sh) for a run that says what it is
 # doing. Source it.
 

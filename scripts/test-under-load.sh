@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the test command (scripts/test.sh) under load, as on a busy laptop: pinned to two cores
 # (taskset -c 0,1) with a CPU hog on one of them, RUNS times in a row. Prints each run's
 # result, its time and its longest silence; run N's output goes to build/load/MODE-run-N.log

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows core part of the test command (scripts/test.sh): search, browser launch and
 # settings cross-built for 64-bit Windows with MinGW-w64 (the windows-core preset), their tests
 # run under Wine, headless, in one throwaway prefix.

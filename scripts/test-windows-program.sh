@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program part of the test command (scripts/test.sh): Qt for Windows, built once
 # into ~/.cache/tilmora (scripts/qt-for-windows.sh), then the program for Windows on it and its
 # installer (the windows preset), and the windows' tests, the installer's and the presets'

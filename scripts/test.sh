@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The test command. Installs what the build and the tests need, then runs three parts, each a
 # script of its own and each whatever the others' result:
 #   scripts/test-native.sh            the native build and its tests, under the sanitizers

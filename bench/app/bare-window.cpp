@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for the start-up bench: the least a Qt Widgets program does to
 // show one window of a given size with one line of text in the default font, since
 // every real window pays for the font set-up its first caption needs; a line of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and watches the X server for its window with a given title.
 // Prints the milliseconds from the start until that window was first drawn, the
 // window's width and height, and the program's peak resident memory in KiB:

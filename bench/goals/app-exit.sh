@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long the program's process stays after its main window has gone, from File > Exit by its
 # shortcut with a query marked in the search box, beside a desktop's clipboard manager (GNOME
 # and KDE run one on X11; this one never answers): the time from the window's unmapping, as the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time to the main window drawn, and peak memory, of the program against a bare
 # Qt window of the same size, on one private X server in the same run; and the start-up of
 # the program in German and in Japanese, with their translations and Qt's loaded. Japanese is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Chromium, whose entry takes a list of addresses (%U), on a private desktop: a search over the
 # fifteen sites, from its start to the fifteenth request at a local HTTP server, against one
 # start of the entry's own command with the fifteen addresses (`chromium URL1 … URL15`), to the

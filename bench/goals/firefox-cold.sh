@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With Firefox ESR not running, its profile used before, on a private desktop: a search over
 # the fifteen sites, from its start to the fifteenth request at a local HTTP server, against
 # what a user could do by hand at best: `firefox-esr URL`, the wait until it has asked for that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With Firefox ESR running on a private desktop: a search over the fifteen sites, from its
 # start to the fifteenth request at a local HTTP server, against fifteen `firefox-esr URL`
 # commands started one after another, each waited for, to the same server. Medians of

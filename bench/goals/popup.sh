@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The quick-search popup from the search to its page loaded from a local server, against a
 # minimal program that opens a bare Qt WebEngine view on the same page; both on one private
 # X server in the same run, medians of alternating rounds.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Save and load of the nineteen settings against one atomic replace and one read and parse
 # of the same file, in the same folder of the build tree (a disk, as a home folder is), for
 # an 8-bit and a UTF-16 file. The lock goes to a runtime folder of its own, as on a desktop.

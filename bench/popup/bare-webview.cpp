@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for the popup bench: the least a program can do to show one page
 // in a Qt WebEngine view. Prints "loaded" when the page has loaded.
 // Usage: tilmora-bare-webview ADDRESS WIDTH HEIGHT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the quick-search popup from the search (the main program's call that opens
 // it) to its page loaded from a local server, and a bare web view program from its
 // start to the same page, in alternating rounds. Prints the two medians in seconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a search over all the built-in sites, and over a list of 40, through the system's
 // launcher (GIO's default handler, the desktop-entry launch, the wait for each start)
 // against the same work without Tilmora: as many bare GIO launches of the same entry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a save and a load of the nineteen settings against the least any program must do
 // for the same file: one atomic replace, and one read and parse. Prints the medians'
 // ratios as goal lines, for an 8-bit file and for a UTF-16 one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows has no session bus: every start is an instance of its own, as it always was.
 #include "app/DesktopBus.h"
 

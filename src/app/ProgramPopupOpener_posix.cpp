@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/InstallPaths.h"
 #include "app/ProgramPopupOpener.h"
 #include "popupclient/PopupProcess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/BrowserProgram.h"
 #include "browser/Gio_linux.h"
 #include "browser/SnapshotRegistry.h"

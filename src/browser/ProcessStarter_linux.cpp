@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/BrowserOutput.h"
 #include "browser/Gio_linux.h"
 #include "browser/ProcessStarter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "browserwait/FirstWindowWatch.h"
 #include "browserwait/ProcessTree.h"
 #include "browserwait/StartupMessage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/FrameExtents.h"
 #include "x11/X11Session_linux.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quick-search popup's own program. The main program starts it with the
 // address to show, so the web engine never lives in the main program's process.
 

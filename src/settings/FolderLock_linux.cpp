@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // flock has no timed form. Polling it is unfair: a writer that saves again at once takes the
 // lock back before a sleeping waiter looks, so under many writers a waiter can miss its
 // whole wait. So the wait blocks, as the kernel's waiters are woken at each release, and a

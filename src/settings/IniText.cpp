@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-written rather than GKeyFile or QSettings: those rewrite the whole file in
 // their own form, whereas a file carried to or from Windows must keep every line
 // it holds and read the way the Windows profile calls read it.

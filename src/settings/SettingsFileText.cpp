@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-written UTF-16 conversion rather than iconv or GLib: those refuse unpaired
 // surrogates, whereas a file must come back from a save with every line it held.
 // Unpaired surrogates travel as their three-byte forms (WTF-8) and return unchanged.

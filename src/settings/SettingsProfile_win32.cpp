@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's private-profile calls. Text inside the program is already 8-bit,
 // so only the path, which the standard library holds as wide text, is converted.
 #include "settings/SettingsProfile.h"

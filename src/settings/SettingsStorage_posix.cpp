@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX calls rather than std::filesystem: the lock must stay held from the read to
 // the rename, and fsync, O_NONBLOCK, fchown and fchmod have no standard-library form.
 #include "settings/FolderLock.h"

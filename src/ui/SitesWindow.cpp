@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SitesWindow.h"
 
 #include "search/SiteLines.h"

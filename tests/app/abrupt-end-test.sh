@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ends the program the hard ways a user's machine can, under the sanitizers with the test kit's
 # leak suppressions: the X server killed under the window, and a settings folder whose name is
 # longer than PATH_MAX, closed by File > Exit. Each must end with its own status and without a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # File > Exit beside a desktop's clipboard manager (one that never answers): text marked in the
 # search box is not handed to the manager, which would keep the ended program waiting for it,
 # while text copied on purpose is, so that the copy outlives the program. Each case's program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The options of a GNU program, with no display at all: --help prints the usage to standard
 # output and --version the version, both with status 0; an unknown option or an argument
 # prints why and the usage to standard error, with status 2; "--" ends the options; an output

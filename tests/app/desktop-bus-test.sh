@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tilmora as one instance on a private session bus, under Xvfb and openbox, with the recording
 # browser: --search and its refusals with no Tilmora running; a second start that brings back
 # the first's minimised window and ends with 0; --search through the running one, with its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built program on a private X server with a window manager and drives it with
 # real key and mouse events: a query with a space and an ampersand, two sites ticked with
 # the mouse, Enter, Yes in the alert dialog. The recording browser must get both addresses

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GNOME Shell 43 itself asks Tilmora's search provider: the shell runs headless on Wayland
 # with a virtual monitor on a private session bus (and an empty private system bus, without
 # which it ends), with the provider's .ini and the desktop entry in a private XDG_DATA_DIRS. A

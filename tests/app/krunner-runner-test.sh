@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # KRunner's own runner manager (KF5::Runner, tests/app/krunner-client) drives Tilmora's D-Bus
 # runner on a private session bus: the runner's .desktop file in a private XDG_DATA_DIRS, the
 # query, then a run of the first match, which must reach the recording browser in catalogue

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program as a user whose desktop speaks German (LANG=de_DE.UTF-8) and reads,
 # over the accessibility bus, the captions of its main window and the warning of a search
 # without a query: they must be German, Qt's own button too. The same in Polish, whose

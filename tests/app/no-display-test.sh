@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program ends with its own message and status 1, not with Qt's
 # abort: with no display named, with a DISPLAY that no X server answers, and with the
 # Wayland platform asked for and no compositor there; and in the user's language, which for a

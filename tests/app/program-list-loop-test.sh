@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two links in the user's folder of programs that lead back into it (ln -s . loop1; ln -s .
 # loop2) keep GIO's scan of the folder going for ever, as `gio open` shows. A search with all
 # sites ticked, worked over the accessibility bus: the window keeps answering while the

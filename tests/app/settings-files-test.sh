@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings folder as the built program leaves it, on a private X server, driven by real keys:
 # - first start: a home without Settings.ini starts with Default.ini's ticks and makes nothing
 #   until the user saves; Ctrl+S then writes those ticks;

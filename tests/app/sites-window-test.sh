@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Sites window as a user works it over the accessibility bus, on a private X server with a
 # window manager: Edit > Sites..., a site added and moved up past the last built-in one, OK;
 # the new box and Peeron ticked, a query, Search, Yes. The recording browser must get the new

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built program on a private X server, first without a window manager and then with
 # openbox, and checks the windows as that manager frames them: the main window, the alert and
 # the About box are centred by their outer size, frame included, when they first show; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer and the installed program under Wine, on a private X server with a
 # window manager, driven by real key events: a silent install into C:\Program Files\Tilmora,
 # a start from there, a query with two sites ticked and Enter, and a recording stub browser

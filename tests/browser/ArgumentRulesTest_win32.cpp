@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The argument splitter and the quoting against the system's own rules: the C
 // runtime's argv of a started program, which is what a browser's main() sees,
 // and CommandLineToArgvW.

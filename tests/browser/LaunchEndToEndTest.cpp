@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searches through the real launcher, GIO and process start to the recording
 // browser; only the windows are stood in for (launch-probe.cpp).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher on the system's registry and process start: the browser key
 // names the recording stub, which reports the arguments it was given.
 #include "WindowsLaunchSupport_win32.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listing on the system's registry: a key of its own under HKEY_CURRENT_USER,
 // written by the test and removed afterwards.
 #include "browser/RegistryListing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a search through the system's browser launcher as the program does, for
 // the end-to-end tests: `tilmora-launch-probe [--host HOST] [--host-of SITE_HOST HOST]
 // [--no-wait | --window-wait] [--all-sites] QUERY_FILE [BOX...]` ticks the boxes (every

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tilmora searches all the built-in sites into a real browser made the default of a private desktop
 # (Xvfb and openbox, or headless weston; a session bus; HOME and XDG folders of its own), as a
 # user would: Edit > Check all, the query, Search, Yes, pressed over the accessibility bus.

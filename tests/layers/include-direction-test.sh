@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file includes a layer that its own layer may not use: includes run
 # only downward, and every include names its layer ("search/SearchUi.h").
 set -euo pipefail

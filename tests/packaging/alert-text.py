@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the text of the message box titled TITLE, read over the accessibility bus (AT-SPI),
 waiting up to 30 seconds for it. The program must run with its accessibility bridge on
 (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1) on the session bus of this script.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the committed icon images: their form, and that they were made from the current drawings.
 set -euo pipefail
 cd "$1/data/icons"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the project with the package preset in OUT/build (a folder of its own, so that it never
 # meets the developer's build/package) and packs the two Debian packages into OUT, then checks
 # their control fields and their file lists.

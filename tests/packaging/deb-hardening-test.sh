@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the programs in the packages that deb-build-test.sh made: built hardened (PIE, stack
 # protector, fortify, relro, bindnow), as hardening-check of devscripts sees it, and stripped
 # of the compiler's .comment notes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the packages that deb-build-test.sh made with apt-get, as a user would, and runs
 # /usr/bin/tilmora on a private X server: first tilmora alone, whose quick-search box must say
 # that the popup is not installed and which package brings it; then two site boxes are ticked

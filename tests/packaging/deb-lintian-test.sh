@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lintian on every package that deb-build-test.sh made: no error, no warning, and no
 # information or override but the ones listed here with their reasons.
 # Usage: deb-lintian-test.sh OUT

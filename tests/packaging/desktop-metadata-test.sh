@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry and the metainfo speak every shipped language, and both validators pass
 # them without a remark: desktop-file-validate, and appstreamcli at its pedantic level, but
 # for its hint on the capital letter of the component's ID, which the desktop entry, the

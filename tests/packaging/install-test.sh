@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix, checks the installed files and the desktop metadata,
 # then runs the installed program on a private X server: its main window appears, Default.ini
 # comes from the prefix, one search reaches the recording stub browser, and the quick search

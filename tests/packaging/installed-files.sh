@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The files an install puts under its prefix, relative to it. Needs APP_ID and LANGUAGES.
 installed_files() {
     cat <<LIST

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the manual page as lintian does; man and groff must warn of nothing.
 # Usage: man-page-test.sh PAGE
 set -euo pipefail

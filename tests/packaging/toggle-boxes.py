@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Toggles the check boxes with these names in the program PROGRAM through their accessible
 action, as a screen reader or switch access does, over the accessibility bus (AT-SPI): no click
 reaches the program. Waits up to 30 seconds for the boxes. The program must run with its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The build collects every text the user sees into a translation template: the
 # windows' own texts and the sentences of the core's failures, each exactly as the program shows it.
 # Usage: translation-template-test.sh BUILD_DIR TEMPLATE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every translation file holds every text of the sources, each translated and finished (a
 # text with plural forms: every form of its language), and no text that the sources no longer
 # have; each translation keeps its source's placeholders, and each file names its own language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the main program in the test of its sudden end: opens the popup
 // on the address given, prints "helper PID" once the window is up, and waits to be killed.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built program with its popup program on a private X server with a window manager,
 # the popup's web engine sent through a local web server standing in for the quick-search
 # site. Checks that a search with only the popup box (and "minimise while searching") ticked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test's web server as a program of its own, for tests that run the whole
 // program: prints its port, then appends each request target to the file named.
 // Usage: quick-search-server REQUEST-LOG

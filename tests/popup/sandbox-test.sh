@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The popup program keeps Chromium's sandbox on for users and turns it off only when it runs
 # as root, where Chromium refuses to start with it. Runs the popup program as the tester and,
 # when that is root, also as the unprivileged user "nobody"; each time its web engine must

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures every configure preset one after another on one copy of the source tree, then
 # each again in the reverse order, as the project's commands (start, test, bench, package)
 # would when run in turn on one clone. A preset that shares a build folder with another,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any text, any names and values, must neither crash the INI
 // reader, writer and file encodings nor break what a clean write promises.
 #include "IniValue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable INI text layer, which Tilmora uses where there are no private-profile
 // calls, against the system's calls: the settings files' table (IniFileTable.cpp), and
 // the same writes on both, must read back the same values, but for the listed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save through the portable storage keeps the file's form. Windows' own writer
 // rewrites the whole file instead, so this holds on POSIX systems only.
 #include "SettingsTestSupport.h"

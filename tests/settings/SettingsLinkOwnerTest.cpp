@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniValue.h"
 #include "SettingsTestSupport.h"
 #include "settings/SettingsLoadSave.h"

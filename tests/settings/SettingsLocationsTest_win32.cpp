@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings lie on Windows, on the real known-folder call (under Wine in the tests).
 #include "FileText.h"
 #include "TempFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our INI reader and writer against the Windows profile calls, which Wine carries out
 // through a small probe program (wine/IniProbe.cpp). Every file of the table is read
 // by both and the values must agree, but for the differences listed with the table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in list against the default settings file and the settings rows made from
 // it: a site added to the table but missing from Default.ini compiles, and would then
 // never be ticked by the defaults; an address without its host would go nowhere.

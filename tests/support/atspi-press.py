@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Works one control of a running program over the accessibility bus (AT-SPI), the way a
 screen reader does, where no key press can reach a window (a compositor without a seat).
 Plain D-Bus calls, each with a timeout, and only into that program's own tree: walking

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The walk through the accessibility tree (AT-SPI) that the tests' readers share: the programs
 on the desktop, the first nodes of a kind below a node, and the wait for what they look for."""
 import sys

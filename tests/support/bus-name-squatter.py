@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Takes a name on the session bus and waits; the test then stops it, so that the name's
 owner answers nothing, as a hung program does. Usage: bus-name-squatter.py NAME"""
 import sys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clipboard manager as desktops run one on X11, for the tests and the bench: it owns the
 // CLIPBOARD_MANAGER selection and writes one line to standard output when it has it, then one
 // line per request a program sends it ("SAVE_TARGETS CLIPBOARD_MANAGER" when a program that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shell helpers for tests that run Tilmora on a private X server or Wayland compositor. Source
 # it first: it makes the scratch folder $work and, when the script ends, ends everything
 # started here (end_session), runs the caller's on_exit if it has one, and removes $work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Windows stub browser that keeps running, as a browser that takes its addresses
 // itself does, for the tests of the launch's wait:
 //   late-window-browser window EVENT: once the named event is set, makes its first

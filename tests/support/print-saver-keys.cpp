@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the keys a save of the built-in list writes, one a line, in the order it writes
 // them, into the file named by the one argument: the shell tests' list of them.
 #include "SaverKeys.h"

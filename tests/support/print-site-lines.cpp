@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the built-in sites as the settings file's [Sites] lists them, one `Key=address` a
 // line in their order, into the file named by the one argument: the shell tests' list of them.
 #include "search/SiteCatalogue.h"

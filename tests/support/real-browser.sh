@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shell helpers that make Debian's firefox-esr or chromium the default web browser of a
 # scratch home (desktop-session.sh's use_scratch_home), kept off the network where it can be,
 # and read back what it shows. Source it after desktop-session.sh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in browser for tests: it records the arguments it was started with, as
 // its C runtime hands them to main(), and exits. Each start appends one record of
 // its whole argv, program first (see LaunchRecords.h). When TILMORA_EXEC_VARIABLE

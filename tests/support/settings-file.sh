@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings file a save writes, for shell tests: source it.
 
 # Prints the file: its section, then a line for each key of the file SAVER_KEYS in the order a

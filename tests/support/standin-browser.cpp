@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in browser for tests that behaves like a real one towards the
 // starts it is given: the first start becomes the running browser, takes a
 // moment to become ready, then listens on a socket; later starts hand their

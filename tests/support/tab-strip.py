@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Waits until a browser's tab strip holds the expected addresses, ROUNDS times over, in their
 order, and checks it then. Tabs at other addresses (a first-run page) may stand between them;
 an expected address that is missing, comes twice too often or out of place fails, and so does

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the names of the controls of the window titled TITLE, one a line, read over the
 accessibility bus (AT-SPI), waiting up to 30 seconds for it: the texts the user reads on its
 labels, boxes, buttons and menus. The program must run with its accessibility bridge on

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shell helpers for the frames that a window manager puts round Tilmora's windows. Source
 # desktop-session.sh first.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program with windows under Wine on a private X server with a window manager,
 # on Qt's Windows platform: wine-gui-run.sh DLL_FOLDER PROGRAM [ARGS...]
 #   DLL_FOLDER: Qt for Windows' bin folder; the MinGW runtime DLLs are found beside the compiler.

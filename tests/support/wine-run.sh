@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine, headless, in a throwaway prefix: wine-run.sh PROGRAM [ARGS...]
 # A caller that runs several programs in one prefix sets WINEPREFIX itself and removes it.
 # The program's exit status is this script's; a missing Wine is a failure, never a skip.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Wine for the tests, in one place. Source it, after defining fail (desktop-session.sh has one):
 # it finds Wine (Debian's wine64 alone puts its loader and server off the PATH) and sets what
 # every run under Wine takes: 64 bits, no debug chatter, no Mono or Gecko installers. A missing

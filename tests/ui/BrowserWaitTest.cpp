@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launch's wait for a browser's first window, on a private X server: the
 // stand-in browser shows its window, and only then takes addresses, 4 seconds
 // after its start, longer than a clock-based wait would allow; the next address

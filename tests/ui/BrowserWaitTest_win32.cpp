@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launch's wait for a started browser on Windows, started through the system's
 // process start: stub browsers that hand over and end, that make their first window only
 // once the test says so, or that make none and run on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard focus as the program's style draws it, read from the pixels: in every window,
 // each control that Tab reaches looks different with the focus than without it, also when
 // the focus was given by the program (as a window opens), not by the keyboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quick-search popup of the Windows build, which has none: each request says so, once.
 #include "RecordingLauncher.h"
 #include "TempFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows with a list of the user's: the main window's grid at any length, and the
 // Sites window that edits the list.
 #include "FileText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KRunner's own runner client for the tests, as Plasma's search drives a D-Bus runner: the
 // runner manager loads the runners of share/krunner/dbusplugins, the query runs, and the
 // first match of the runner named runs. Prints "match: TEXT | SUBTEXT" for each match of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs under Wine: carries out the profile reads and writes listed in a command file,
 // through the Windows calls themselves, so that the tests can compare our reader and
 // writer with them. Every text is hex-encoded, which keeps bytes intact through
