@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/KeywordSettings.h"
 
+#include "search/SiteLines.h"
 #include "settings/SettingsProfile.h"
 #include "settings/SiteNames.h"
-
-#include "search/SiteLines.h"
 
 #include <algorithm>
 
@@ -107,7 +106,8 @@ std::optional<std::vector<std::string>> ReadKeywordWords(std::string_view text) 
         if (word.front() == ';' || word.find_first_of("=[]") != std::string_view::npos) {
             return std::nullopt;
         }
-        if (std::ranges::none_of(words, [&](const std::string& earlier) { return SameSiteKey(earlier, word); })) {
+        if (std::ranges::none_of(words,
+                                 [&](const std::string& earlier) { return SameSiteKey(earlier, word); })) {
             words.emplace_back(word);
         }
     }
@@ -122,8 +122,8 @@ std::vector<ProfileLine> KeywordLines(std::span<const std::vector<std::string>> 
                                       const KeywordTable& before, const SettingsFiles& files) {
     std::vector<ProfileLine> lines;
     const auto lineOf = [&lines](std::string_view word) -> ProfileLine& {
-        const auto found =
-            std::ranges::find_if(lines, [word](const ProfileLine& line) { return SameSiteKey(line.key, word); });
+        const auto found = std::ranges::find_if(
+            lines, [word](const ProfileLine& line) { return SameSiteKey(line.key, word); });
         return found != lines.end() ? *found : lines.emplace_back(std::string(word), std::string(), true);
     };
     const auto name = [](ProfileLine& line, const std::string& site) {
@@ -140,7 +140,8 @@ std::vector<ProfileLine> KeywordLines(std::span<const std::vector<std::string>> 
             name(lineOf(keyword.word), QuickSearchSite().key);
         }
     }
-    for (const ProfileLine& line : ReadProfileSection(files.defaultFile, kKeywordsSection).value_or(std::vector<ProfileLine>{})) {
+    for (const ProfileLine& line :
+         ReadProfileSection(files.defaultFile, kKeywordsSection).value_or(std::vector<ProfileLine>{})) {
         const std::string_view word = Trim(line.key);
         if (line.hasEquals && !word.empty() && word.front() != ';') {
             lineOf(word);

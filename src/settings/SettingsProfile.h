@@ -79,6 +79,7 @@ struct ProfileSection {
 
 // Makes each section's lines the whole of that section, in one replacement, creating the
 // file and the sections where missing; every other section and line keeps its bytes.
-WriteError ReplaceProfileSections(const std::filesystem::path& file, std::span<const ProfileSection> sections);
+WriteError ReplaceProfileSections(const std::filesystem::path& file,
+                                  std::span<const ProfileSection> sections);
 
 } // namespace tilmora

@@ -41,7 +41,8 @@ std::optional<std::vector<ProfileLine>> ReadProfileSection(const std::filesystem
     return lines;
 }
 
-WriteError ReplaceProfileSections(const std::filesystem::path& file, std::span<const ProfileSection> sections) {
+WriteError ReplaceProfileSections(const std::filesystem::path& file,
+                                  std::span<const ProfileSection> sections) {
     return UpdateSettingsFile(file, [&](std::string& content) {
         for (const ProfileSection& section : sections) {
             std::vector<std::string> texts;

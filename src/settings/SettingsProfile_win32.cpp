@@ -134,7 +134,8 @@ std::optional<std::vector<ProfileLine>> ReadProfileSection(const std::filesystem
     return lines;
 }
 
-WriteError ReplaceProfileSections(const std::filesystem::path& file, std::span<const ProfileSection> sections) {
+WriteError ReplaceProfileSections(const std::filesystem::path& file,
+                                  std::span<const ProfileSection> sections) {
     const std::string path = AnsiPath(file);
     for (const ProfileSection& section : sections) {
         std::string text;

@@ -31,7 +31,8 @@ LoadedSiteList LoadSiteList(const SettingsFiles& files) {
     return {{BuiltInSites(), {}}, {}};
 }
 
-WriteError SaveSiteList(const SiteList& sites, std::vector<ProfileLine> keywords, const SettingsFiles& files) {
+WriteError SaveSiteList(const SiteList& sites, std::vector<ProfileLine> keywords,
+                        const SettingsFiles& files) {
     std::vector<ProfileLine> lines;
     for (const SearchSite& site : sites) {
         const SiteLine line = LineOfSite(site);

@@ -61,9 +61,9 @@ SitesWindow::SitesWindow(const SiteList& sites, const SettingsFiles& files, QWid
             "One site a row: its name, and its address with %s where the search query goes. The sites are "
             "searched in this order.") +
             QLatin1Char(' ') +
-            QCoreApplication::translate("frmSites",
-                                        "Its keywords, separated by blanks or commas, typed before a query "
-                                        "search this site alone; a word on several rows searches those sites."),
+            QCoreApplication::translate(
+                "frmSites", "Its keywords, separated by blanks or commas, typed before a query "
+                            "search this site alone; a word on several rows searches those sites."),
         this);
     help->setWordWrap(true);
     layout->addWidget(help);

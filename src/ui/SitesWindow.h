@@ -37,7 +37,8 @@ private:
     };
 
     void ShowList(const SiteList& sites);
-    void AddRow(const std::string& caption, const std::string& address, const std::vector<std::string>& keywords);
+    void AddRow(const std::string& caption, const std::string& address,
+                const std::vector<std::string>& keywords);
     void RemoveRow(QWidget* frame);
     void MoveRow(QWidget* frame, int by);
     void RestoreBuiltInSites();
