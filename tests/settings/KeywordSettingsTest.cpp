@@ -65,7 +65,8 @@ TEST(SiteKeyByName, KeysAndCaptionsOfTheListInAnyCase) {
 TEST(LoadKeywords, ReadsBothFilesAndRefusesUnknownSites) {
     TempFolder folder;
     const SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
-    WriteFile(files.defaultFile, "[Tilmora]\nBrickset=True\n[Keywords]\nbs=Brickset\nold=Peeron\ngone=Lugnet\n");
+    WriteFile(files.defaultFile,
+              "[Tilmora]\nBrickset=True\n[Keywords]\nbs=Brickset\nold=Peeron\ngone=Lugnet\n");
     WriteFile(files.userFile, "[Keywords]\nshops = Ebay Germany, ebay.com ,Bricklink\nOLD=MISBI\nold=Peeron\n"
                               "bad=Brickset,Atlantis\nempty=\ngone = \nlego=lego.com\nbare\nrb=Rebrickable\n"
                               "; a comment\n[Other]\nx=Brickset\n");
@@ -98,8 +99,7 @@ TEST(LoadKeywords, ReadsBothFilesAndRefusesUnknownSites) {
             EXPECT_EQ(found->query, c.rest) << c.query;
         }
     }
-    const std::vector<std::pair<std::string, std::string>> refused{
-        {"bad", "Atlantis"}, {"lego", "lego.com"}};
+    const std::vector<std::pair<std::string, std::string>> refused{{"bad", "Atlantis"}, {"lego", "lego.com"}};
     ASSERT_EQ(load.refused.size(), refused.size());
     for (std::size_t i = 0; i < refused.size(); ++i) {
         EXPECT_EQ(load.refused[i].word, refused[i].first);
