@@ -407,6 +407,18 @@ zkratky (anglicky).
         <source>Remove site %1</source>
         <translation>Odebrat web %1</translation>
     </message>
+    <message>
+        <source>Its keywords, separated by blanks or commas, typed before a query search this site alone; a word on several rows searches those sites.</source>
+        <translation>Jeho klíčová slova, oddělená mezerami nebo čárkami, napsaná před hledaný výraz, prohledají jen tento web; slovo na více řádcích prohledá tyto weby.</translation>
+    </message>
+    <message>
+        <source>Keywords of site %1</source>
+        <translation>Klíčová slova webu %1</translation>
+    </message>
+    <message>
+        <source>A keyword may not hold =, [ or ], nor start with ;, and commas alone are no keyword.</source>
+        <translation>Klíčové slovo nesmí obsahovat =, [ ani ] ani začínat znakem ;, a samotné čárky nejsou klíčové slovo.</translation>
+    </message>
 </context>
 <context>
     <name>frmTilmora</name>

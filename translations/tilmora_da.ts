@@ -407,6 +407,18 @@ tastaturgenvejene (på engelsk).
         <source>Remove site %1</source>
         <translation>Fjern søgested %1</translation>
     </message>
+    <message>
+        <source>Its keywords, separated by blanks or commas, typed before a query search this site alone; a word on several rows searches those sites.</source>
+        <translation>Dets nøgleord, adskilt af mellemrum eller kommaer, skrevet foran en søgning, søger kun på dette søgested; et ord i flere rækker søger på de søgesteder.</translation>
+    </message>
+    <message>
+        <source>Keywords of site %1</source>
+        <translation>Nøgleord for søgested %1</translation>
+    </message>
+    <message>
+        <source>A keyword may not hold =, [ or ], nor start with ;, and commas alone are no keyword.</source>
+        <translation>Et nøgleord må ikke indeholde =, [ eller ] eller begynde med ;, og kommaer alene er ikke et nøgleord.</translation>
+    </message>
 </context>
 <context>
     <name>frmTilmora</name>

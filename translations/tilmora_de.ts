@@ -407,6 +407,18 @@ man tilmora nennt die Tastenkürzel (auf Englisch).
         <source>Remove site %1</source>
         <translation>Seite %1 entfernen</translation>
     </message>
+    <message>
+        <source>Its keywords, separated by blanks or commas, typed before a query search this site alone; a word on several rows searches those sites.</source>
+        <translation>Ihre Stichwörter, durch Leerzeichen oder Kommas getrennt, vor eine Suchanfrage getippt, durchsuchen nur diese Seite; ein Wort in mehreren Zeilen durchsucht diese Seiten.</translation>
+    </message>
+    <message>
+        <source>Keywords of site %1</source>
+        <translation>Stichwörter der Seite %1</translation>
+    </message>
+    <message>
+        <source>A keyword may not hold =, [ or ], nor start with ;, and commas alone are no keyword.</source>
+        <translation>Ein Stichwort darf weder =, [ oder ] enthalten noch mit ; beginnen, und Kommas allein sind kein Stichwort.</translation>
+    </message>
 </context>
 <context>
     <name>frmTilmora</name>

@@ -408,6 +408,18 @@ teclado (en inglés).
         <source>Remove site %1</source>
         <translation>Quitar el sitio %1</translation>
     </message>
+    <message>
+        <source>Its keywords, separated by blanks or commas, typed before a query search this site alone; a word on several rows searches those sites.</source>
+        <translation>Sus palabras clave, separadas por espacios o comas, escritas antes del término de búsqueda, buscan solo en este sitio; una palabra en varias filas busca en esos sitios.</translation>
+    </message>
+    <message>
+        <source>Keywords of site %1</source>
+        <translation>Palabras clave del sitio %1</translation>
+    </message>
+    <message>
+        <source>A keyword may not hold =, [ or ], nor start with ;, and commas alone are no keyword.</source>
+        <translation>Una palabra clave no puede contener =, [ ni ], ni empezar por ;, y las comas solas no son una palabra clave.</translation>
+    </message>
 </context>
 <context>
     <name>frmTilmora</name>

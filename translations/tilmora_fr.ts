@@ -407,6 +407,18 @@ fenêtre&#xa0;; man tilmora liste ses raccourcis clavier (en anglais).
         <source>Remove site %1</source>
         <translation>Supprimer le site %1</translation>
     </message>
+    <message>
+        <source>Its keywords, separated by blanks or commas, typed before a query search this site alone; a word on several rows searches those sites.</source>
+        <translation>Ses mots-clés, séparés par des espaces ou des virgules, tapés avant une recherche, n’interrogent que ce site ; un mot sur plusieurs lignes interroge ces sites.</translation>
+    </message>
+    <message>
+        <source>Keywords of site %1</source>
+        <translation>Mots-clés du site %1</translation>
+    </message>
+    <message>
+        <source>A keyword may not hold =, [ or ], nor start with ;, and commas alone are no keyword.</source>
+        <translation>Un mot-clé ne peut contenir ni =, ni [, ni ], ni commencer par ;, et des virgules seules ne sont pas un mot-clé.</translation>
+    </message>
 </context>
 <context>
     <name>frmTilmora</name>

@@ -408,6 +408,18 @@ inglese).
         <source>Remove site %1</source>
         <translation>Rimuovi il sito %1</translation>
     </message>
+    <message>
+        <source>Its keywords, separated by blanks or commas, typed before a query search this site alone; a word on several rows searches those sites.</source>
+        <translation>Le sue parole chiave, separate da spazi o virgole, digitate prima del termine di ricerca, cercano solo in questo sito; una parola su più righe cerca in quei siti.</translation>
+    </message>
+    <message>
+        <source>Keywords of site %1</source>
+        <translation>Parole chiave del sito %1</translation>
+    </message>
+    <message>
+        <source>A keyword may not hold =, [ or ], nor start with ;, and commas alone are no keyword.</source>
+        <translation>Una parola chiave non può contenere =, [ o ], né iniziare con ;, e le sole virgole non sono una parola chiave.</translation>
+    </message>
 </context>
 <context>
     <name>frmTilmora</name>

@@ -408,6 +408,18 @@ man tilmora に記載されています (英語)。
         <source>Remove site %1</source>
         <translation>サイト %1 を削除</translation>
     </message>
+    <message>
+        <source>Its keywords, separated by blanks or commas, typed before a query search this site alone; a word on several rows searches those sites.</source>
+        <translation>キーワードは空白またはコンマで区切ります。検索語の前に入力すると、このサイトだけを検索します。複数の行にある語は、それらのサイトを検索します。</translation>
+    </message>
+    <message>
+        <source>Keywords of site %1</source>
+        <translation>サイト %1 のキーワード</translation>
+    </message>
+    <message>
+        <source>A keyword may not hold =, [ or ], nor start with ;, and commas alone are no keyword.</source>
+        <translation>キーワードには =、[、] を含めることはできず、; で始めることもできません。また、コンマだけではキーワードになりません。</translation>
+    </message>
 </context>
 <context>
     <name>frmTilmora</name>

@@ -407,6 +407,18 @@ het venster; man tilmora noemt de sneltoetsen (in het Engels).
         <source>Remove site %1</source>
         <translation>Site %1 verwijderen</translation>
     </message>
+    <message>
+        <source>Its keywords, separated by blanks or commas, typed before a query search this site alone; a word on several rows searches those sites.</source>
+        <translation>De trefwoorden, gescheiden door spaties of komma’s, vóór een zoekopdracht getypt, doorzoeken alleen deze site; een woord op meerdere regels doorzoekt die sites.</translation>
+    </message>
+    <message>
+        <source>Keywords of site %1</source>
+        <translation>Trefwoorden van site %1</translation>
+    </message>
+    <message>
+        <source>A keyword may not hold =, [ or ], nor start with ;, and commas alone are no keyword.</source>
+        <translation>Een trefwoord mag geen =, [ of ] bevatten en niet met ; beginnen, en alleen komma’s zijn geen trefwoord.</translation>
+    </message>
 </context>
 <context>
     <name>frmTilmora</name>

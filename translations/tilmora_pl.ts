@@ -408,6 +408,18 @@ w oknie; man tilmora wymienia skróty klawiszowe (po angielsku).
         <source>Remove site %1</source>
         <translation>Usuń stronę %1</translation>
     </message>
+    <message>
+        <source>Its keywords, separated by blanks or commas, typed before a query search this site alone; a word on several rows searches those sites.</source>
+        <translation>Jej słowa kluczowe, oddzielone spacjami lub przecinkami, wpisane przed wyszukiwanym hasłem, przeszukują tylko tę stronę; słowo w kilku wierszach przeszukuje te strony.</translation>
+    </message>
+    <message>
+        <source>Keywords of site %1</source>
+        <translation>Słowa kluczowe strony %1</translation>
+    </message>
+    <message>
+        <source>A keyword may not hold =, [ or ], nor start with ;, and commas alone are no keyword.</source>
+        <translation>Słowo kluczowe nie może zawierać =, [ ani ] ani zaczynać się od ;, a same przecinki nie są słowem kluczowym.</translation>
+    </message>
 </context>
 <context>
     <name>frmTilmora</name>

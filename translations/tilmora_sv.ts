@@ -407,6 +407,18 @@ fönstret; man tilmora listar kortkommandona (på engelska).
         <source>Remove site %1</source>
         <translation>Ta bort webbplats %1</translation>
     </message>
+    <message>
+        <source>Its keywords, separated by blanks or commas, typed before a query search this site alone; a word on several rows searches those sites.</source>
+        <translation>Dess nyckelord, åtskilda med blanksteg eller kommatecken, skrivna före en sökfråga, söker bara på den här webbplatsen; ett ord på flera rader söker på de webbplatserna.</translation>
+    </message>
+    <message>
+        <source>Keywords of site %1</source>
+        <translation>Nyckelord för webbplats %1</translation>
+    </message>
+    <message>
+        <source>A keyword may not hold =, [ or ], nor start with ;, and commas alone are no keyword.</source>
+        <translation>Ett nyckelord får inte innehålla =, [ eller ] eller börja med ;, och bara kommatecken är inget nyckelord.</translation>
+    </message>
 </context>
 <context>
     <name>frmTilmora</name>

@@ -21,8 +21,12 @@ bool SameLetters(std::string_view a, std::string_view b) {
 } // namespace
 
 void KeywordTable::Define(std::string word, SiteKeys keys) {
-    std::erase_if(keywords_, [&](const Keyword& known) { return SameLetters(known.word, word); });
+    Forget(word);
     keywords_.push_back({std::move(word), std::move(keys)});
+}
+
+void KeywordTable::Forget(std::string_view word) {
+    std::erase_if(keywords_, [&](const Keyword& known) { return SameLetters(known.word, word); });
 }
 
 std::optional<KeywordSearch> KeywordTable::Match(std::string_view query) const {

@@ -20,17 +20,22 @@ struct KeywordSearch {
 // defines some.
 class KeywordTable {
 public:
+    struct Keyword {
+        std::string word;
+        SiteKeys keys;
+    };
+
     // A later word of the same letters, in any case, takes the earlier one's place.
     void Define(std::string word, SiteKeys keys);
+    // The word, in any case, is no keyword any more.
+    void Forget(std::string_view word);
+    // In the order they were defined.
+    const std::vector<Keyword>& Keywords() const { return keywords_; }
     // The keyword's sites and the query after it and the blanks that follow it, when the
     // query's first word is a keyword; a query that is the keyword alone leaves the query empty.
     std::optional<KeywordSearch> Match(std::string_view query) const;
 
 private:
-    struct Keyword {
-        std::string word;
-        SiteKeys keys;
-    };
     std::vector<Keyword> keywords_;
 };
 

@@ -71,9 +71,15 @@ struct ProfileLine {
 std::optional<std::vector<ProfileLine>> ReadProfileSection(const std::filesystem::path& file,
                                                            std::string_view section);
 
-// Makes `lines` the whole of `section`, in one replacement, creating the file and the
-// section where missing; every other section and line keeps its bytes.
-WriteError ReplaceProfileSection(const std::filesystem::path& file, std::string_view section,
-                                 std::span<const ProfileLine> lines);
+// The whole of one section, as a replacement writes it.
+struct ProfileSection {
+    std::string_view name;
+    std::vector<ProfileLine> lines;
+};
+
+// Makes each section's lines the whole of that section, in one replacement, creating the
+// file and the sections where missing; every other section and line keeps its bytes.
+WriteError ReplaceProfileSections(const std::filesystem::path& file,
+                                  std::span<const ProfileSection> sections);
 
 } // namespace tilmora

@@ -41,14 +41,17 @@ std::optional<std::vector<ProfileLine>> ReadProfileSection(const std::filesystem
     return lines;
 }
 
-WriteError ReplaceProfileSection(const std::filesystem::path& file, std::string_view section,
-                                 std::span<const ProfileLine> lines) {
-    std::vector<std::string> texts;
-    for (const ProfileLine& line : lines) {
-        texts.push_back(line.hasEquals ? line.key + "=" + line.value : line.key);
-    }
-    return UpdateSettingsFile(file,
-                              [&](std::string& content) { ReplaceIniSection(content, section, texts); });
+WriteError ReplaceProfileSections(const std::filesystem::path& file,
+                                  std::span<const ProfileSection> sections) {
+    return UpdateSettingsFile(file, [&](std::string& content) {
+        for (const ProfileSection& section : sections) {
+            std::vector<std::string> texts;
+            for (const ProfileLine& line : section.lines) {
+                texts.push_back(line.hasEquals ? line.key + "=" + line.value : line.key);
+            }
+            ReplaceIniSection(content, section.name, texts);
+        }
+    });
 }
 
 } // namespace tilmora

@@ -134,18 +134,20 @@ std::optional<std::vector<ProfileLine>> ReadProfileSection(const std::filesystem
     return lines;
 }
 
-WriteError ReplaceProfileSection(const std::filesystem::path& file, std::string_view section,
-                                 std::span<const ProfileLine> lines) {
-    std::string text;
-    for (const ProfileLine& line : lines) {
-        text += line.hasEquals ? line.key + "=" + line.value : line.key;
-        text += '\0';
-    }
-    text += '\0';
+WriteError ReplaceProfileSections(const std::filesystem::path& file,
+                                  std::span<const ProfileSection> sections) {
     const std::string path = AnsiPath(file);
-    const std::string sectionName(section);
-    if (WritePrivateProfileSectionA(sectionName.c_str(), text.c_str(), path.c_str()) == 0) {
-        return LastWriteError();
+    for (const ProfileSection& section : sections) {
+        std::string text;
+        for (const ProfileLine& line : section.lines) {
+            text += line.hasEquals ? line.key + "=" + line.value : line.key;
+            text += '\0';
+        }
+        text += '\0';
+        const std::string sectionName(section.name);
+        if (WritePrivateProfileSectionA(sectionName.c_str(), text.c_str(), path.c_str()) == 0) {
+            return LastWriteError();
+        }
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SiteListSettings.h"
 
+#include "settings/KeywordSettings.h"
 #include "settings/SettingsKeyTable.h"
 
 namespace tilmora {
@@ -30,13 +31,19 @@ LoadedSiteList LoadSiteList(const SettingsFiles& files) {
     return {{BuiltInSites(), {}}, {}};
 }
 
-WriteError SaveSiteList(const SiteList& sites, const SettingsFiles& files) {
+WriteError SaveSiteList(const SiteList& sites, std::vector<ProfileLine> keywords,
+                        const SettingsFiles& files) {
     std::vector<ProfileLine> lines;
     for (const SearchSite& site : sites) {
         const SiteLine line = LineOfSite(site);
         lines.push_back({line.caption, line.address, true});
     }
-    return ReplaceProfileSection(files.userFile, kSitesSection, lines);
+    std::vector<ProfileSection> sections{{kSitesSection, std::move(lines)}};
+    // A file that never had keywords gets no empty section.
+    if (!keywords.empty() || ReadProfileSection(files.userFile, kKeywordsSection)) {
+        sections.push_back({kKeywordsSection, std::move(keywords)});
+    }
+    return ReplaceProfileSections(files.userFile, sections);
 }
 
 } // namespace tilmora

@@ -17,8 +17,8 @@ struct LoadedSiteList {
 // the built-in sites. Refused lines make no site and are told with their problems.
 LoadedSiteList LoadSiteList(const SettingsFiles& files);
 
-// Makes the list the user file's [Sites] section, in one safe replacement that leaves
-// every other line of the file as it is.
-WriteError SaveSiteList(const SiteList& sites, const SettingsFiles& files);
+// Makes the list the user file's [Sites] section and `keywords` its [Keywords] section, in
+// one safe replacement that leaves every other line of the file as it is.
+WriteError SaveSiteList(const SiteList& sites, std::vector<ProfileLine> keywords, const SettingsFiles& files);
 
 } // namespace tilmora

@@ -419,22 +419,27 @@ void MainWindow::Search() {
 
 void MainWindow::EditSites() {
     SitesWindow window(parts_.selection.Sites(), parts_.settingsFiles, this);
-    if (window.exec() != QDialog::Accepted || window.Sites() == parts_.selection.Sites()) {
+    if (window.exec() != QDialog::Accepted) {
         return;
     }
-    parts_.selection.SetSites(window.Sites());
-    // The keywords name sites of the list: a site added or renamed is theirs from now on, and
-    // one that names a site no longer there is told of at once.
+    const bool sitesChanged = window.Sites() != parts_.selection.Sites();
+    if (sitesChanged) {
+        parts_.selection.SetSites(window.Sites());
+    }
+    // The keywords name sites of the list: the window's own, and a site added or renamed is
+    // theirs from now on; one that names a site no longer there is told of at once.
     const KeywordLoad keywords = LoadKeywords(parts_.settingsFiles, parts_.selection.Sites());
     keywords_ = keywords.table;
-    const QString query = searchBox_->text();
-    // At once: the old boxes' names would otherwise find them instead of the new ones.
-    delete takeCentralWidget();
-    QWidget* client = BuildClientArea();
-    searchBox_->setText(query);
-    searchBox_->SetWindowShortcuts(windowShortcuts_);
-    setCentralWidget(client);
-    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+    if (sitesChanged) {
+        const QString query = searchBox_->text();
+        // At once: the old boxes' names would otherwise find them instead of the new ones.
+        delete takeCentralWidget();
+        QWidget* client = BuildClientArea();
+        searchBox_->setText(query);
+        searchBox_->SetWindowShortcuts(windowShortcuts_);
+        setCentralWidget(client);
+        setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+    }
     searchBox_->setFocus();
     for (const RefusedKeyword& refused : keywords.refused) {
         ShowWarning(KeywordRefusal(refused));

@@ -2,6 +2,7 @@
 #include "ui/SitesWindow.h"
 
 #include "search/SiteLines.h"
+#include "settings/KeywordSettings.h"
 #include "settings/SettingsKeyTable.h"
 #include "settings/SiteListSettings.h"
 #include "ui/ModalBox.h"
@@ -32,12 +33,25 @@ SiteLine LineOf(const QLineEdit& caption, const QLineEdit& address) {
     return {caption.text().trimmed().toStdString(), address.text().trimmed().toStdString()};
 }
 
+std::optional<std::vector<std::string>> WordsOf(const QLineEdit& keywords) {
+    return ReadKeywordWords(keywords.text().toStdString());
+}
+
+QString Joined(const std::vector<std::string>& words) {
+    QStringList texts;
+    for (const std::string& word : words) {
+        texts.append(QString::fromStdString(word));
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 SitesWindow::SitesWindow(const SiteList& sites, const SettingsFiles& files, QWidget* owner)
     : QDialog(owner)
     , files_(files)
-    , sites_(sites) {
+    , sites_(sites)
+    , keywords_(LoadKeywords(files, sites).table) {
     setObjectName(QStringLiteral("frmSites"));
     setWindowTitle(QCoreApplication::translate("frmSites", "Sites"));
     auto* layout = new QVBoxLayout(this);
@@ -45,7 +59,11 @@ SitesWindow::SitesWindow(const SiteList& sites, const SettingsFiles& files, QWid
         QCoreApplication::translate(
             "frmSites",
             "One site a row: its name, and its address with %s where the search query goes. The sites are "
-            "searched in this order."),
+            "searched in this order.") +
+            QLatin1Char(' ') +
+            QCoreApplication::translate(
+                "frmSites", "Its keywords, separated by blanks or commas, typed before a query "
+                            "search this site alone; a word on several rows searches those sites."),
         this);
     help->setWordWrap(true);
     layout->addWidget(help);
@@ -76,7 +94,7 @@ SitesWindow::SitesWindow(const SiteList& sites, const SettingsFiles& files, QWid
     connect(buttons_, &QDialogButtonBox::accepted, this, &SitesWindow::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &SitesWindow::reject);
     connect(add, &QPushButton::clicked, this, [this] {
-        AddRow({}, "https://");
+        AddRow({}, "https://", {});
         rows_.back().caption->setFocus();
     });
     connect(restore, &QPushButton::clicked, this, &SitesWindow::RestoreBuiltInSites);
@@ -90,21 +108,25 @@ void SitesWindow::ShowList(const SiteList& sites) {
         delete row.frame;
     }
     rows_.clear();
-    for (const SearchSite& site : sites) {
-        const SiteLine line = LineOfSite(site);
-        AddRow(line.caption, line.address);
+    const std::vector<std::vector<std::string>> words = KeywordsOfSites(keywords_, sites);
+    for (std::size_t at = 0; at < sites.size(); ++at) {
+        const SiteLine line = LineOfSite(sites[at]);
+        AddRow(line.caption, line.address, words[at]);
     }
     Recheck();
 }
 
-void SitesWindow::AddRow(const std::string& caption, const std::string& address) {
+void SitesWindow::AddRow(const std::string& caption, const std::string& address,
+                         const std::vector<std::string>& keywords) {
     auto* frame = new QWidget(rowsLayout_->parentWidget());
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(0, 0, 0, 0);
     Row row{frame, new QLineEdit(QString::fromStdString(caption), frame),
-            new QLineEdit(QString::fromStdString(address), frame), new QLabel(frame)};
+            new QLineEdit(QString::fromStdString(address), frame), new QLineEdit(Joined(keywords), frame),
+            new QLabel(frame)};
     row.caption->setObjectName(QStringLiteral("txtCaption"));
     row.address->setObjectName(QStringLiteral("txtAddress"));
+    row.keywords->setObjectName(QStringLiteral("txtKeywords"));
     row.problem->setObjectName(QStringLiteral("lblProblem"));
     row.problem->setStyleSheet(QStringLiteral("color: #b00020"));
     QPushButton* up = RowButton(frame, QCoreApplication::translate("frmSites", "Up"));
@@ -115,12 +137,14 @@ void SitesWindow::AddRow(const std::string& caption, const std::string& address)
     remove->setObjectName(QStringLiteral("cmdRemove"));
     grid->addWidget(row.caption, 0, 0);
     grid->addWidget(row.address, 0, 1);
-    grid->addWidget(up, 0, 2);
-    grid->addWidget(down, 0, 3);
-    grid->addWidget(remove, 0, 4);
-    grid->addWidget(row.problem, 1, 0, 1, 5);
+    grid->addWidget(row.keywords, 0, 2);
+    grid->addWidget(up, 0, 3);
+    grid->addWidget(down, 0, 4);
+    grid->addWidget(remove, 0, 5);
+    grid->addWidget(row.problem, 1, 0, 1, 6);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 5);
+    grid->setColumnStretch(2, 2);
     row.problem->hide();
     rowsLayout_->insertWidget(rowsLayout_->count() - 1, frame);
     // At once, not when the layout gets to it: the row is there to be typed into.
@@ -128,6 +152,7 @@ void SitesWindow::AddRow(const std::string& caption, const std::string& address)
     rows_.push_back(row);
     connect(row.caption, &QLineEdit::textChanged, this, &SitesWindow::Recheck);
     connect(row.address, &QLineEdit::textChanged, this, &SitesWindow::Recheck);
+    connect(row.keywords, &QLineEdit::textChanged, this, &SitesWindow::Recheck);
     connect(up, &QPushButton::clicked, this, [this, frame] { MoveRow(frame, -1); });
     connect(down, &QPushButton::clicked, this, [this, frame] { MoveRow(frame, 1); });
     connect(remove, &QPushButton::clicked, this, [this, frame] { RemoveRow(frame); });
@@ -187,8 +212,11 @@ void SitesWindow::Recheck() {
         row.caption->setAccessibleName(QCoreApplication::translate("frmSites", "Name of site %1").arg(place));
         row.address->setAccessibleName(
             QCoreApplication::translate("frmSites", "Address of site %1").arg(place));
+        row.keywords->setAccessibleName(
+            QCoreApplication::translate("frmSites", "Keywords of site %1").arg(place));
         follow(row.caption);
         follow(row.address);
+        follow(row.keywords);
         for (auto* button : row.frame->findChildren<QPushButton*>()) {
             follow(button);
             const QString name = button->objectName() == QLatin1String("cmdUp")
@@ -201,10 +229,16 @@ void SitesWindow::Recheck() {
         const SiteLine line = LineOf(*row.caption, *row.address);
         const auto problem = CheckSiteLine(line, earlier, NonSiteKeys());
         earlier.push_back(line.caption);
-        row.problem->setText(problem ? SiteProblemText(*problem) : QString());
+        const bool wordsSound = WordsOf(*row.keywords).has_value();
+        row.problem->setText(problem ? SiteProblemText(*problem)
+                             : wordsSound
+                                 ? QString()
+                                 : QCoreApplication::translate(
+                                       "frmSites", "A keyword may not hold =, [ or ], nor start with ;, and "
+                                                   "commas alone are no keyword."));
         row.problem->setAccessibleName(row.problem->text());
-        row.problem->setVisible(problem.has_value());
-        sound = sound && !problem;
+        row.problem->setVisible(!row.problem->text().isEmpty());
+        sound = sound && !problem && wordsSound;
     }
     if (previous != nullptr) {
         setTabOrder(previous, findChild<QPushButton*>(QStringLiteral("cmdAdd")));
@@ -220,12 +254,21 @@ SiteList SitesWindow::TypedSites() const {
     return ReadSiteLines(lines, NonSiteKeys()).sites;
 }
 
+std::vector<std::vector<std::string>> SitesWindow::TypedKeywords() const {
+    std::vector<std::vector<std::string>> words;
+    for (const Row& row : rows_) {
+        words.push_back(WordsOf(*row.keywords).value_or(std::vector<std::string>{}));
+    }
+    return words;
+}
+
 void SitesWindow::accept() {
     if (!buttons_->button(QDialogButtonBox::Ok)->isEnabled()) {
         return;
     }
     const SiteList sites = TypedSites();
-    if (const WriteError error = SaveSiteList(sites, files_)) {
+    if (const WriteError error =
+            SaveSiteList(sites, KeywordLines(TypedKeywords(), sites, keywords_, files_), files_)) {
         ShowModalBox(this, {kProgramTitle, SaveFailureText(files_.userFile, *error).toStdString(),
                             QMessageBox::Warning, ModalBoxButtons::Ok});
         return;

@@ -3,9 +3,10 @@
 # The Sites window as a user works it over the accessibility bus, on a private X server with a
 # window manager: Edit > Sites..., a site added and moved up past the last built-in one, OK;
 # the new box and Peeron ticked, a query, Search, Yes. The recording browser must get the new
-# site's address, then Peeron's, in the list's order. Then Edit > Sites..., "Restore the
-# built-in sites", OK: the settings file's site list is the built-in one again, and its ticks
-# are as the first save left them.
+# site's address, then Peeron's, in the list's order. Then Edit > Sites..., a keyword typed
+# on Brickset's row, OK, and a search of "kw 10179": the browser gets Brickset's address
+# alone. Then Edit > Sites..., "Restore the built-in sites", OK: the settings file's site
+# list is the built-in one again, and its ticks are as the first save left them.
 # Usage: sites-window-test.sh TILMORA RECORDING_BROWSER
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -63,9 +64,17 @@ printf '2\0%s\0%s\0' "$recorder" "https://rebrickable.com/search/?q=10179" \
 wait_until 20 holds_bytes "$work/launches" "$(stat -c %s "$work/expected")" || fail "the browser was not started twice"
 cmp "$work/expected" "$work/launches" || fail "unexpected launches: $(tr '\0' ' ' <"$work/launches")"
 
+work_controls "menu item|Sites..." "text|Keywords of site 5|kw" "push button|OK"
+wait_until 20 grep -q -x 'kw=Brickset' "$settings" || fail "OK did not write the keyword: $(cat "$settings")"
+rm "$work/launches"
+work_controls "text|Enter search query here:|kw 10179" "push button|Search"
+printf '2\0%s\0%s\0' "$recorder" "http://www.brickset.com/search.aspx?Query=10179" >"$work/expected"
+wait_until 20 holds_bytes "$work/launches" "$(stat -c %s "$work/expected")" || fail "the keyword's search started no browser"
+cmp "$work/expected" "$work/launches" || fail "unexpected launches: $(tr '\0' ' ' <"$work/launches")"
+
 work_controls "menu item|Sites..." "push button|Restore the built-in sites" "push button|OK"
 wait_until 20 sites_are AuctionBrick BIPortal Bricklink "Bricklink Catalog" Brickset Brickshelf Ebay \
     "Ebay Australia" "Ebay Germany" "Ebay France" Lego Lugnet "Lugnet News" MISBI Peeron ||
     fail "Restore and OK did not bring the built-in list back: $(cat "$settings")"
 grep -q -x 'Peeron=False' "$settings" || fail "OK changed the ticks on disk"
-echo "the site added, moved, ticked and searched in the list's order, and the built-in list restored"
+echo "the site added, moved, ticked and searched in the list's order, a keyword searched, and the built-in list restored"

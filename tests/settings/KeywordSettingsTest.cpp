@@ -60,14 +60,15 @@ TEST(SiteKeyByName, KeysAndCaptionsOfTheListInAnyCase) {
 }
 
 // Lines of [Keywords]: their sites' keys, the user's line in place of the default one, the
-// first line of a word, bare names skipped, and a line that names no site of the list left
-// out and reported by the name.
+// first line of a word, bare names skipped, an empty value taking the default word away
+// untold, and a line that names no site of the list left out and reported by the name.
 TEST(LoadKeywords, ReadsBothFilesAndRefusesUnknownSites) {
     TempFolder folder;
     const SettingsFiles files{folder.path() / "Settings.ini", folder.path() / "Default.ini"};
-    WriteFile(files.defaultFile, "[Tilmora]\nBrickset=True\n[Keywords]\nbs=Brickset\nold=Peeron\n");
+    WriteFile(files.defaultFile,
+              "[Tilmora]\nBrickset=True\n[Keywords]\nbs=Brickset\nold=Peeron\ngone=Lugnet\n");
     WriteFile(files.userFile, "[Keywords]\nshops = Ebay Germany, ebay.com ,Bricklink\nOLD=MISBI\nold=Peeron\n"
-                              "bad=Brickset,Atlantis\nempty=\nlego=lego.com\nbare\nrb=Rebrickable\n"
+                              "bad=Brickset,Atlantis\nempty=\ngone = \nlego=lego.com\nbare\nrb=Rebrickable\n"
                               "; a comment\n[Other]\nx=Brickset\n");
     const KeywordLoad load = LoadKeywords(files, UsersSites());
 
@@ -82,6 +83,8 @@ TEST(LoadKeywords, ReadsBothFilesAndRefusesUnknownSites) {
         {"Old", SiteKeys{"MISBI"}, ""},
         {"rb 1", SiteKeys{"Rebrickable"}, "1"},
         {"bad 1", std::nullopt, ""},
+        {"gone 1", std::nullopt, ""},
+        {"empty 1", std::nullopt, ""},
         {"lego 1", std::nullopt, ""},
         {"bare 1", std::nullopt, ""},
         {"x 1", std::nullopt, ""},
@@ -96,8 +99,7 @@ TEST(LoadKeywords, ReadsBothFilesAndRefusesUnknownSites) {
             EXPECT_EQ(found->query, c.rest) << c.query;
         }
     }
-    const std::vector<std::pair<std::string, std::string>> refused{
-        {"bad", "Atlantis"}, {"empty", ""}, {"lego", "lego.com"}};
+    const std::vector<std::pair<std::string, std::string>> refused{{"bad", "Atlantis"}, {"lego", "lego.com"}};
     ASSERT_EQ(load.refused.size(), refused.size());
     for (std::size_t i = 0; i < refused.size(); ++i) {
         EXPECT_EQ(load.refused[i].word, refused[i].first);

@@ -108,7 +108,7 @@ TEST(SiteListSettings, SavingTheListLeavesEveryOtherLineAndLoadsBack) {
     sites.push_back(
         ReadSiteLines(std::vector<SiteLine>{{"Rebrickable", "https://rebrickable.com/search/?q=%s"}}, {})
             .sites.front());
-    ASSERT_EQ(SaveSiteList(sites, files), std::nullopt);
+    ASSERT_EQ(SaveSiteList(sites, {}, files), std::nullopt);
     const std::string after = FileContent(files.userFile);
 #ifdef _WIN32
     // The system's profile calls write every line in their own form.

@@ -9,6 +9,7 @@
 #include "TestApplication.h"
 #include "UnsavableFile.h"
 #include "settings/IniText.h"
+#include "settings/KeywordSettings.h"
 #include "ui/LayoutFactor.h"
 #include "ui/MainWindow.h"
 #include "ui/ModalBox.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -184,6 +186,7 @@ TEST_F(SiteListWindows, RefusedLinesAreNamedWithTheirReasonsInOneMessageOnceTheW
 struct RowControls {
     QLineEdit* caption;
     QLineEdit* address;
+    QLineEdit* keywords;
     QLabel* problem;
     QPushButton* up;
 };
@@ -196,6 +199,8 @@ RowControls RowOf(const SitesWindow& window, int at) {
             row.caption = edit;
         } else if (edit->accessibleName() == "Address of site " + place) {
             row.address = edit;
+        } else if (edit->accessibleName() == "Keywords of site " + place) {
+            row.keywords = edit;
         }
     }
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
@@ -302,6 +307,54 @@ TEST_F(SiteListWindows, OkWritesTheListAtOnceAndLeavesTheTicksOnDiskAsTheyAre) {
     EXPECT_EQ((*lines)[lines->size() - 2].key, "MISBI");
     EXPECT_EQ(lines->back().key, "Rebrickable");
     EXPECT_EQ(window.Sites().back().caption, "Rebrickable");
+}
+
+// The keywords of both files on their sites' rows, edited, bad words refused on their row,
+// and OK's [Keywords]: each word once with its sites in the list's order, a default word
+// that no row has any more emptied, the ticks left as they are.
+TEST_F(SiteListWindows, KeywordsShowOnTheirRowsAndOkWritesThemInTheListsOrder) {
+    WriteFile(files.defaultFile, "[Keywords]\nbs=Brickset\nold=Peeron\n");
+    WriteFile(files.userFile, "[Tilmora]\nPeeron=True\n[Keywords]\nbs=Bricklink\nshops=Ebay Germany,Ebay\n");
+    SitesWindow window(BuiltInSites(), files, nullptr);
+    window.show();
+    const auto row = [&window](std::string_view key) {
+        const auto found =
+            std::ranges::find_if(BuiltInSites(), [key](const SearchSite& site) { return site.key == key; });
+        return RowOf(window, static_cast<int>(found - BuiltInSites().begin()));
+    };
+    EXPECT_EQ(row("Bricklink").keywords->text(), "bs");
+    EXPECT_EQ(row("Brickset").keywords->text(), "") << "the user's word takes the default one's place";
+    EXPECT_EQ(row("Ebay").keywords->text(), "shops");
+    EXPECT_EQ(row("Ebay Germany").keywords->text(), "shops");
+    EXPECT_EQ(row("Peeron").keywords->text(), "old");
+
+    const RowControls lego = row("Lego");
+    for (const char* bad : {"shops x=y", "[lg", "lg]", ", ,", "shops ;lg"}) {
+        lego.keywords->setText(bad);
+        EXPECT_TRUE(lego.problem->isVisibleTo(&window)) << bad;
+        EXPECT_FALSE(OkButton(window).isEnabled()) << bad;
+    }
+    lego.keywords->setText("shops, lg LG");
+    EXPECT_FALSE(lego.problem->isVisibleTo(&window));
+    EXPECT_TRUE(OkButton(window).isEnabled());
+    row("Peeron").keywords->clear();
+    OkButton(window).click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+
+    const std::string saved = FileContent(files.userFile);
+    EXPECT_EQ(ReadIniValue(saved, "Tilmora", "Peeron"), "True");
+    const auto lines = ReadIniSection(saved, "Keywords");
+    ASSERT_TRUE(lines.has_value());
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"bs", "Bricklink"}, {"shops", "Ebay,Ebay Germany,Lego"}, {"lg", "Lego"}, {"old", ""}};
+    ASSERT_EQ(lines->size(), expected.size()) << saved;
+    for (std::size_t at = 0; at < expected.size(); ++at) {
+        EXPECT_EQ((*lines)[at].key, expected[at].first);
+        EXPECT_EQ((*lines)[at].value, expected[at].second);
+    }
+    const KeywordTable table = LoadKeywords(files, BuiltInSites()).table;
+    EXPECT_FALSE(table.Match("old 1")) << "the emptied default word no longer applies";
+    EXPECT_EQ(table.Match("shops 1")->keys, (SiteKeys{"Ebay", "Ebay Germany", "Lego"}));
 }
 
 TEST_F(SiteListWindows, RestoreBringsTheBuiltInSitesBack) {
